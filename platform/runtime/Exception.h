@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <string>
+
+// Base of the run-time library's exceptions. The message is what the application's
+// default handler shows; what() gives the same text in UTF-8 for std::exception users.
+class Exception : public std::exception {
+public:
+    explicit Exception(QString message);
+
+    const QString& Message() const noexcept { return FMessage; }
+    const char* what() const noexcept override { return FWhat.c_str(); }
+
+private:
+    QString FMessage;
+    std::string FWhat;
+};
+
+// A text that is not a value of the requested type.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// An invalid floating-point operation: a value outside the target range, or not a number.
+class EInvalidOp : public Exception {
+public:
+    EInvalidOp();
+};

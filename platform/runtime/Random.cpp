@@ -1,0 +1,10 @@
+#include "Random.h"
+
+RandomGenerator& ProcessRandom() noexcept {
+    static RandomGenerator generator;
+    return generator;
+}
+
+std::int32_t Random(std::int32_t range) noexcept {
+    return ProcessRandom().Random(range);
+}

@@ -1,0 +1,65 @@
+#include "StrToInt.h"
+
+#include "Exception.h"
+
+#include <QString>
+
+namespace {
+
+[[noreturn]] void conversionError(QStringView text) {
+    throw EConvertError(QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(text));
+}
+
+int hexDigitValue(char16_t c) {
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+std::int32_t StrToInt(QStringView text) {
+    const char16_t* p = text.utf16();
+    const char16_t* const end = p + text.size();
+    while (p != end && *p == u' ')
+        ++p;
+    if (p == end)
+        conversionError(text);
+
+    const bool zeroX = *p == u'0' && end - p >= 2 && (p[1] == u'x' || p[1] == u'X');
+    if (zeroX || *p == u'$' || *p == u'x' || *p == u'X') {
+        p += zeroX ? 2 : 1;
+        if (p == end)
+            conversionError(text);
+        std::uint32_t value = 0;
+        for (; p != end; ++p) {
+            const int digit = hexDigitValue(*p);
+            if (digit < 0 || value > 0x0FFFFFFFu)
+                conversionError(text);
+            value = value << 4 | static_cast<std::uint32_t>(digit);
+        }
+        return static_cast<std::int32_t>(value);
+    }
+
+    const bool negative = *p == u'-';
+    if (negative || *p == u'+')
+        ++p;
+    if (p == end)
+        conversionError(text);
+    const std::uint32_t limit = negative ? 2147483648u : 2147483647u;
+    std::uint32_t value = 0;
+    for (; p != end; ++p) {
+        const char16_t c = *p;
+        if (c < u'0' || c > u'9')
+            conversionError(text);
+        const auto digit = static_cast<std::uint32_t>(c - u'0');
+        if (value > (limit - digit) / 10)
+            conversionError(text);
+        value = value * 10 + digit;
+    }
+    return negative ? static_cast<std::int32_t>(0u - value) : static_cast<std::int32_t>(value);
+}

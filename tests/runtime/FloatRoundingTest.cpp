@@ -1,0 +1,61 @@
+#include "FloatRounding.h"
+
+#include "Exception.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+struct Case {
+    const char* name;
+    long double value;
+    std::int64_t rounded;
+    std::int64_t truncated;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const Case cases[] = {
+    {"half_to_even_down", 2.5L, 2, 2},
+    {"half_to_even_up", 3.5L, 4, 3},
+    {"negative_half", -2.5L, -2, -2},
+    {"negative_fraction", -2.7L, -3, -2},
+    {"below_half", 2.4999999L, 2, 2},
+    {"largest_exact", 9223372036854775807.0L, 9223372036854775807, 9223372036854775807},
+    {"just_below_limit_half", 9223372036854775806.5L, 9223372036854775806, 9223372036854775806},
+    {"smallest", -9223372036854775808.0L, std::numeric_limits<std::int64_t>::min(),
+     std::numeric_limits<std::int64_t>::min()},
+};
+
+class FloatRounding : public ::testing::TestWithParam<Case> {};
+
+TEST_P(FloatRounding, RoundsAndTruncates) {
+    EXPECT_EQ(Round(GetParam().value), GetParam().rounded);
+    EXPECT_EQ(Trunc(GetParam().value), GetParam().truncated);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FloatRounding, ::testing::ValuesIn(cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FloatRoundingErrors, OutsideTheSigned64BitRangeOrNotANumber) {
+    const long double twoTo63 = 9223372036854775808.0L;
+    // 2^63 - 0.5 rounds to the even 2^63, one past the largest value.
+    for (const long double value :
+         {twoTo63 - 0.5L, twoTo63, -twoTo63 - 1.0L, std::numeric_limits<long double>::infinity(),
+          std::numeric_limits<long double>::quiet_NaN()}) {
+        try {
+            Round(value);
+            ADD_FAILURE() << "no error for " << static_cast<double>(value);
+        } catch (const EInvalidOp& error) {
+            EXPECT_EQ(error.Message(), QStringLiteral("Opération en virgule flottante incorrecte"));
+        }
+    }
+    EXPECT_EQ(Trunc(twoTo63 - 0.5L), 9223372036854775807);
+    EXPECT_THROW(Trunc(twoTo63), EInvalidOp);
+}
+
+} // namespace
