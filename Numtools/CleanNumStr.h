@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// Reduces S to the characters that make up a number: those in Allowed; an upper-case "E"
+// anywhere but first; "+" and "-" once an "E" has been kept. A minus as the first or last
+// character of S puts one "-" in front of the result. An empty S gives an empty result.
+QString CleanNumStr(QStringView S, QStringView Allowed);

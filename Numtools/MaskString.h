@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// A number picture of at most 25 characters. A longer text is cut on entry, never rejected;
+// the cut keeps surrogate pairs whole.
+class TMaskString {
+public:
+    static constexpr qsizetype Capacity = 25;
+
+    TMaskString() = default;
+    // Implicit, so that any text can be handed where a mask is expected.
+    TMaskString(QStringView text);
+    TMaskString(const QString& text)
+        : TMaskString(QStringView(text)) {}
+    TMaskString(const char16_t* text)
+        : TMaskString(QStringView(text)) {}
+
+    const QString& Text() const { return FText; }
+    operator QStringView() const { return FText; }
+
+    friend bool operator==(const TMaskString&, const TMaskString&) = default;
+
+private:
+    QString FText;
+};
