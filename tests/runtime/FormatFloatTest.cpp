@@ -5,9 +5,15 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <random>
+
+// Failing comparisons show texts, not code units.
+static void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -51,6 +57,315 @@ TEST(FormatFloatCases, EveryRecordedCase) {
         ++checked;
     }
     EXPECT_GT(checked, 0);
+}
+
+// One picture and value with the result in an English setting ("." and ","); the French
+// result (",", and U+202F between groups) is the same text with the separators exchanged.
+struct Example {
+    const char* name;
+    const char16_t* picture;
+    long double value;
+    const char16_t* english;
+};
+
+void PrintTo(const Example& e, std::ostream* os) {
+    *os << e.name << ": [" << QString::fromUtf16(e.picture).toStdString() << "]";
+}
+
+QString inFrench(const QString& english) {
+    QString french = english;
+    for (QChar& c : french) {
+        if (c == u'.')
+            c = u',';
+        else if (c == u',')
+            c = QChar(0x202F);
+    }
+    return french;
+}
+
+const Example examples[] = {
+    // Sections.
+    {"minus_before_text", u"abc0", -5.0L, u"-abc5"},
+    {"minus_before_currency", u"$0.00", -2.5L, u"-$2.50"},
+    {"negative_section_brackets", u"0.00;(0.00)", -2.5L, u"(2.50)"},
+    {"negative_section_trailing_minus", u"0.00;0.00-", -2.5L, u"2.50-"},
+    {"empty_negative_section_falls_back", u"0.00;;zero", -2.5L, u"-2.50"},
+    {"zero_section_quoted", u"#,##0;(#,##0);\"nil\"", 0.0L, u"nil"},
+    {"zero_section_for_rounded_zero", u"0.00;-0.00;zero", 0.001L, u"zero"},
+    {"rounded_negative_zero_drops_minus", u"0.00", -0.001L, u"0.00"},
+    {"rounded_whole_negative_zero", u"0", -0.4L, u"0"},
+    {"zero_of_negative_section_uses_first", u"0.000;0.0", -0.001L, u"0.000"},
+    {"negative_zero", u"0.00", -0.0L, u"0.00"},
+    {"text_after_third_section_ignored", u"0;-0;z;never", 0.0L, u"z"},
+    {"quoted_semicolon_is_text", u"0\";\"0", 12.0L, u"1;2"},
+    {"open_quote_runs_to_the_end", u"0'a;b", -3.0L, u"-3a;b"},
+    {"empty_first_section_general", u";(0.00)", 2.5L, u"2.5"},
+    {"empty_first_section_negative", u";(0.00)", -2.5L, u"(2.50)"},
+    {"empty_first_section_zero", u";(0.00)", -0.001L, u"0"},
+    {"empty_first_section_tiny_is_not_zero", u";;zero", 0.000001L, u"1E-6"},
+    // Literal text.
+    {"other_quote_inside", u"\"it's\"", 5.0L, u"it's"},
+    {"doubled_quote_is_two_texts", u"'it''s'", 5.0L, u"its"},
+    {"percent_does_not_scale", u"0.00%", 0.5L, u"0.50%"},
+    {"backslash_and_letters", u"\\x 0", 4.0L, u"\\x 4"},
+    // Decimals.
+    {"hash_drops_trailing_zero", u"0.0#", 1.5L, u"1.5"},
+    {"all_hash_decimals", u"0.##", 1.5L, u"1.5"},
+    {"hash_before_zero_is_forced", u"0.#0", 1.5L, u"1.50"},
+    {"hashes_before_zero_forced", u"0.##0", 1.2L, u"1.200"},
+    {"no_decimal_digit_no_point", u"0.", 2.5L, u"3"},
+    {"further_points_ignored", u"0.0.0", 1.25L, u"1.25"},
+    // Integer digits.
+    {"extra_digits_at_first_place", u"0", 12345.0L, u"12345"},
+    {"text_between_places", u"00-00", 1234.0L, u"12-34"},
+    {"extra_digits_before_text", u"00-00", 123456.0L, u"1234-56"},
+    {"leading_zeros", u"000", 7.0L, u"007"},
+    {"hash_right_of_zero_forced", u"0##", 5.0L, u"005"},
+    {"hash_left_of_zero_optional", u"#0#", 5.0L, u"05"},
+    {"mixed_places", u"##0#0#", 100.0L, u"0100"},
+    {"no_integer_digit_for_fraction", u"#.##", 0.5L, u".5"},
+    {"nothing_for_rounded_zero", u"#", 0.4L, u""},
+    {"hash_rounds_up", u"#", 0.5L, u"1"},
+    {"digits_before_point_without_places", u".00", 12.5L, u"12.50"},
+    {"no_places_writes_text", u"abc", 5.0L, u"abc"},
+    // Grouping.
+    {"grouping", u"#,##0.00", 1234567.891L, u"1,234,567.89"},
+    {"grouping_short", u"0,00", 7.0L, u"007"},
+    {"grouping_anywhere", u"0,00", 1234567.0L, u"1,234,567"},
+    {"grouping_forced_zeros", u"0,###", 5.0L, u"0,005"},
+    {"separator_before_text", u"0-00,0", 1234.0L, u"1,-234"},
+    {"grouping_without_places", u",.00", 1234.5L, u"1,234.50"},
+    // Large values.
+    {"large_fixed_goes_general", u"0.00", 1e20L, u"1E20"},
+    {"large_negative_drops_text", u"$0", -1e20L, u"-1E20"},
+    {"large_negative_section_signed", u"0;(0)", -1e20L, u"-1E20"},
+    {"largest_below_switch", u"0", 999999999999999999.0L, u"999999999999999999"},
+    {"rounds_up_to_switch", u"0", 999999999999999999.5L, u"1E18"},
+    {"large_scientific_stays", u"0.00E+00", 1e20L, u"1.00E+20"},
+    // Scientific notation.
+    {"scientific", u"0.00E+00", 12345.0L, u"1.23E+04"},
+    {"scientific_two_integer_digits", u"00.00E+00", 12345.0L, u"12.35E+03"},
+    {"scientific_below_one", u".00E+00", 12345.0L, u".12E+05"},
+    {"scientific_hash_drops_zeros", u"#.##E+00", 100.0L, u"1E+02"},
+    {"scientific_rounding_carries", u"0.0E+0", 9.96L, u"1.0E+1"},
+    {"four_exponent_digits", u"0.00E+0000", 12345.0L, u"1.23E+0004"},
+    {"fifth_exponent_zero_ignored", u"0.00E+00000", 12345.0L, u"1.23E+0004"},
+    {"minus_sign_only_when_negative", u"0.00E-00", 12345.0L, u"1.23E04"},
+    {"negative_exponent", u"0.00E-00", 0.00012345L, u"1.23E-04"},
+    {"lower_case_letter", u"0.0e+00", 12345.0L, u"1.2e+04"},
+    {"scientific_zero", u"0.00E+00", 0.0L, u"0.00E+00"},
+    {"scientific_zero_below_one", u".00E+00", 0.0L, u".00E+00"},
+    {"scientific_zero_writes_a_digit", u"#.##E+00", 0.0L, u"0E+00"},
+    {"exponent_as_long_as_needed", u"0.0E+", 15.0L, u"1.5E+1"},
+    {"exponent_zero_needs_a_digit", u"0.0E+", 1.0L, u"1.0E+0"},
+    {"scientific_grouping", u"#,##0.00E+00", 12345.0L, u"1,234.50E+01"},
+    {"places_after_exponent", u"0.00E+00 0", 12345.0L, u"1.23E+04 5"},
+    {"second_exponent_is_text", u"0E+0E+0", 5.0L, u"5E-1E+0"},
+    {"E_without_sign_is_text", u"0E0", 12.0L, u"1E2"},
+    {"no_mantissa_place_rounding_up", u"E+00", 600.0L, u"E+04"},
+    {"no_mantissa_place_rounding_down", u"E+00", 400.0L, u"E+03"},
+    {"no_mantissa_place_negative", u".E+0", -0.4L, u"-E+0"},
+    // Rounding.
+    {"half_up", u"0.00", 0.125L, u"0.13"},
+    {"stored_below_half_rounds_up", u"0.00", 1.005L, u"1.01"},
+    {"carry_through_grouping", u"#,##0.00", 999.995L, u"1,000.00"},
+    {"carry_to_new_digit", u"0.00", 99.999L, u"100.00"},
+    {"whole_half_up", u"0", 2.5L, u"3"},
+    {"negative_half_away_from_zero", u"0", -0.5L, u"-1"},
+    {"beyond_eighteen_digits_zeros", u"0.000000000000000000000", 1.0L / 3.0L,
+     u"0.333333333333333333000"},
+    {"largest_value", u"0.00000000000000000E+0", 1.18973149535723176502e+4932L,
+     u"1.18973149535723177E+4932"},
+    {"smallest_denormal", u"0.00000000000000000E+0", 3.64519953188247460253e-4951L,
+     u"3.64519953188247460E-4951"},
+    // General form.
+    {"general_whole", u"", 7.0L, u"7"},
+    {"general_fifteen_digits", u"", 1234567890.123456789L, u"1234567890.12346"},
+    {"general_large", u"", 1e20L, u"1E20"},
+    {"general_sixteen_integer_digits", u"", 1234567890123456.0L, u"1.23456789012346E15"},
+    {"general_fifteen_integer_digits", u"", 999999999999999.0L, u"999999999999999"},
+    {"general_rounds_to_1E15", u"", 999999999999999.5L, u"1E15"},
+    {"general_smallest_fixed", u"", 0.00001L, u"0.00001"},
+    {"general_rounds_up_to_fixed", u"", 0.0000099999999999999999L, u"0.00001"},
+    {"general_small", u"", 1.5e-7L, u"1.5E-7"},
+    {"general_negative", u"", -0.5L, u"-0.5"},
+    {"general_zero", u"", 0.0L, u"0"},
+    {"general_negative_zero", u"", -0.0L, u"0"},
+};
+
+class FormatFloatExamples : public ::testing::TestWithParam<Example> {};
+
+TEST_P(FormatFloatExamples, InEnglish) {
+    EXPECT_EQ(FormatFloat(GetParam().picture, GetParam().value, english),
+              QString::fromUtf16(GetParam().english));
+}
+
+TEST_P(FormatFloatExamples, InFrench) {
+    EXPECT_EQ(FormatFloat(GetParam().picture, GetParam().value, french),
+              inFrench(QString::fromUtf16(GetParam().english)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, FormatFloatExamples, ::testing::ValuesIn(examples),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Encodings written out bit by bit, among them those that no arithmetic produces.
+struct Encoding {
+    const char* name;
+    const char16_t* hex;
+    const char16_t* formatted;
+};
+
+void PrintTo(const Encoding& e, std::ostream* os) {
+    *os << e.name;
+}
+
+const Encoding encodings[] = {
+    {"quiet_nan", u"7FFFC000000000000000", u"NAN"},
+    {"negative_nan", u"FFFFC000000000000000", u"NAN"},
+    {"signalling_nan", u"7FFF8000000000000001", u"NAN"},
+    {"infinity", u"7FFF8000000000000000", u"INF"},
+    {"minus_infinity", u"FFFF8000000000000000", u"-INF"},
+    {"pseudo_infinity", u"7FFF0000000000000000", u"NAN"},
+    {"pseudo_nan", u"7FFF4000000000000000", u"NAN"},
+    {"unnormal", u"40004000000000000000", u"NAN"},
+    {"pseudo_zero", u"40000000000000000000", u"NAN"},
+    {"negative_unnormal", u"C0000000000000000001", u"NAN"},
+    {"pseudo_denormal", u"00008000000000000000", u"3.36210314311209351E-4932"},
+    {"smallest_normal", u"00018000000000000000", u"3.36210314311209351E-4932"},
+    {"negative_pseudo_denormal", u"8000C000000000000000", u"-5.04315471466814026E-4932"},
+    {"largest_denormal", u"00007FFFFFFFFFFFFFFF", u"3.36210314311209351E-4932"},
+    {"negative_zero", u"80000000000000000000", u"0.00000000000000000E+0"},
+};
+
+class FormatFloatEncodings : public ::testing::TestWithParam<Encoding> {};
+
+TEST_P(FormatFloatEncodings, ClassifiedFromTheBits) {
+    EXPECT_EQ(FormatFloat(u"0.00000000000000000E+0", fromHex(GetParam().hex), english),
+              QString::fromUtf16(GetParam().formatted));
+}
+
+TEST_P(FormatFloatEncodings, NotANumberWhateverThePicture) {
+    const QString formatted = QString::fromUtf16(GetParam().formatted);
+    if (!formatted.endsWith(u"NAN") && !formatted.endsWith(u"INF"))
+        GTEST_SKIP() << "a number";
+    EXPECT_EQ(FormatFloat(u"'x'0.00;(0);zero", fromHex(GetParam().hex), french), formatted);
+    EXPECT_EQ(FormatFloat(u"", fromHex(GetParam().hex), french), formatted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bits, FormatFloatEncodings, ::testing::ValuesIn(encodings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FormatFloatSettings, ProcessWideSettingsReadAtEveryCall) {
+    const FormatSettings saved = LocaleSettings();
+    LocaleSettings() = french;
+    const QString inFrenchSetting = FormatFloat(u"#,##0.00", 1234567.891L);
+    LocaleSettings() = english;
+    const QString inEnglishSetting = FormatFloat(u"#,##0.00", 1234567.891L);
+    LocaleSettings() = saved;
+    EXPECT_EQ(inFrenchSetting, QStringLiteral("1\u202F234\u202F567,89"));
+    EXPECT_EQ(inEnglishSetting, QStringLiteral("1,234,567.89"));
+}
+
+// The 18 digits of a value, which both ways of finding them must give.
+struct Rounding {
+    const char* name;
+    long double value;
+    std::uint64_t digits;
+    int exponent;
+};
+
+void PrintTo(const Rounding& r, std::ostream* os) {
+    *os << r.name;
+}
+
+const Rounding roundings[] = {
+    {"tie_at_the_last_digit", 100000000000000000.5L, 100000000000000001, 17},
+    {"below_the_tie", 100000000000000000.25L, 100000000000000000, 17},
+    {"tie_carries_to_a_new_digit", 999999999999999999.5L, 100000000000000000, 18},
+    {"stored_below_a_tie", 999.995L, 999995000000000000, 2},
+    {"exactly_1e18", 1e18L, 100000000000000000, 18},
+    {"below_1e18", 999999999999999999.0L, 999999999999999999, 17},
+    {"exactly_1e19", 1e19L, 100000000000000000, 19},
+    {"above_the_128_bit_range", 12345678901234567890.0L, 123456789012345679, 19},
+    {"nearest_to_1e_minus_9", 1e-9L, 100000000000000000, -9},
+    {"below_1e_minus_9", 9.87654321e-10L, 987654321000000000, -10},
+    {"half", 0.5L, 500000000000000000, -1},
+    {"negative", -2.5L, 250000000000000000, 0},
+    {"largest_significand", 18446744073709551615.0L, 184467440737095516, 19},
+};
+
+class ExtendedDecimalDigits : public ::testing::TestWithParam<Rounding> {};
+
+TEST_P(ExtendedDecimalDigits, BothWays) {
+    for (const ExtendedDecimal& decimal : {ExtendedDecimal::FromValue(GetParam().value),
+                                           ExtendedDecimal::FromValueExact(GetParam().value)}) {
+        EXPECT_EQ(decimal.kind, ExtendedDecimal::Kind::Number);
+        EXPECT_EQ(decimal.negative, GetParam().value < 0);
+        EXPECT_EQ(decimal.digits, GetParam().digits);
+        EXPECT_EQ(decimal.exponent, GetParam().exponent);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ExtendedDecimalDigits, ::testing::ValuesIn(roundings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+long double fromBits(std::uint16_t signAndExponent, std::uint64_t significand) {
+    unsigned char bytes[sizeof(long double)] = {};
+    std::memcpy(bytes, &significand, sizeof significand);
+    bytes[8] = static_cast<unsigned char>(signAndExponent);
+    bytes[9] = static_cast<unsigned char>(signAndExponent >> 8);
+    long double value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
+
+void expectSameDigits(long double value, std::uint16_t signAndExponent, std::uint64_t significand) {
+    const ExtendedDecimal fast = ExtendedDecimal::FromValue(value);
+    const ExtendedDecimal exact = ExtendedDecimal::FromValueExact(value);
+    EXPECT_EQ(fast, exact) << std::hex << signAndExponent << " " << significand << ": " << std::dec
+                           << fast.digits << "E" << fast.exponent << " against " << exact.digits
+                           << "E" << exact.exponent;
+}
+
+// Random significands at every binary exponent of the 128-bit range and a little beyond,
+// and random patterns of any kind.
+TEST(ExtendedDecimalPaths, FastPathGivesTheExactDigits) {
+    std::mt19937_64 random(2026);
+    constexpr int kBias = 16383;
+    for (int exponent = kBias - 34; exponent <= kBias + 66; ++exponent) {
+        for (int i = 0; i < 2000; ++i) {
+            const auto field = static_cast<std::uint16_t>(exponent | (i % 2 == 0 ? 0 : 0x8000));
+            const std::uint64_t significand = random() | (1ULL << 63);
+            expectSameDigits(fromBits(field, significand), field, significand);
+        }
+    }
+    for (int i = 0; i < 20000; ++i) {
+        const auto field = static_cast<std::uint16_t>(random());
+        const std::uint64_t significand = random();
+        expectSameDigits(fromBits(field, significand), field, significand);
+    }
+}
+
+// Values next to the decimal boundaries, where the digit count changes, and next to ties.
+TEST(ExtendedDecimalPaths, FastPathAtDecimalBoundaries) {
+    for (int power = -12; power <= 20; ++power) {
+        for (const long double base : {1.0L, 5.0L, 9.99999999999999999L}) {
+            long double value = base;
+            for (int p = 0; p < (power < 0 ? -power : power); ++p)
+                value = power < 0 ? value / 10 : value * 10;
+            long double below = value;
+            long double above = value;
+            for (int step = 0; step < 3; ++step) {
+                below = std::nextafter(below, 0.0L);
+                above = std::nextafter(above, 1e30L);
+                for (const long double v : {below, value, above}) {
+                    std::uint64_t significand;
+                    std::memcpy(&significand, &v, sizeof significand);
+                    expectSameDigits(v, 0, significand);
+                }
+            }
+        }
+    }
 }
 
 } // namespace
