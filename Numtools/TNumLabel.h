@@ -1,0 +1,21 @@
+#pragma once
+
+#include "TCustomNumLabel.h"
+
+// The numeric label with its properties published for stored layouts.
+class TNumLabel : public TCustomNumLabel {
+    Q_OBJECT
+    Q_PROPERTY(quint16 Decimals READ Decimals WRITE SetDecimals)
+    Q_PROPERTY(QString Mask READ Mask WRITE SetMask)
+    Q_PROPERTY(Numtools::TNumericType NumericType READ NumericType WRITE SetNumericType)
+    Q_PROPERTY(bool UseRounding READ UseRounding WRITE SetUseRounding)
+    // Layouts store a double; the value itself is extended.
+    Q_PROPERTY(double Value READ StoredValue WRITE SetStoredValue)
+
+public:
+    using TCustomNumLabel::TCustomNumLabel;
+
+private:
+    double StoredValue() const { return static_cast<double>(Value()); }
+    void SetStoredValue(double V) { SetValue(V); }
+};

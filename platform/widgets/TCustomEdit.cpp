@@ -1,0 +1,49 @@
+#include "TCustomEdit.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QPaintEvent>
+
+TCustomEdit::TCustomEdit(QWidget* AOwner)
+    : QLineEdit(AOwner) {}
+
+void TCustomEdit::SetColor(TColor Value) {
+    FColor = Value;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, ControlTypes::ColorOf(Value, QApplication::palette(this)));
+    setPalette(palette);
+}
+
+void TCustomEdit::SetBorderStyle(TBorderStyle Value) {
+    FBorderStyle = Value;
+    setFrame(Value == bsSingle);
+}
+
+void TCustomEdit::CMEnter(TMessage& Message) {
+    QLineEdit::focusInEvent(static_cast<QFocusEvent*>(Message.Event));
+    if (FAutoSelect)
+        selectAll();
+}
+
+void TCustomEdit::CMExit(TMessage& Message) {
+    QLineEdit::focusOutEvent(static_cast<QFocusEvent*>(Message.Event));
+}
+
+void TCustomEdit::WMPaint(TMessage& Message) {
+    QLineEdit::paintEvent(static_cast<QPaintEvent*>(Message.Event));
+}
+
+void TCustomEdit::focusInEvent(QFocusEvent* event) {
+    TMessage message{CM_ENTER, event};
+    CMEnter(message);
+}
+
+void TCustomEdit::focusOutEvent(QFocusEvent* event) {
+    TMessage message{CM_EXIT, event};
+    CMExit(message);
+}
+
+void TCustomEdit::paintEvent(QPaintEvent* event) {
+    TMessage message{WM_PAINT, event};
+    WMPaint(message);
+}

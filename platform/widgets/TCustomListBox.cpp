@@ -1,0 +1,61 @@
+#include "TCustomListBox.h"
+
+#include "TListBoxModel.h"
+
+#include <QApplication>
+#include <algorithm>
+
+TCustomListBox::TCustomListBox(QWidget* AOwner)
+    : QListView(AOwner)
+    , FModel(new TListBoxModel(this)) {
+    setModel(FModel);
+    setEditTriggers(NoEditTriggers);
+    // Every row is one line of the same font: the view lays out a long list at once.
+    setUniformItemSizes(true);
+}
+
+void TCustomListBox::SetColor(TColor Value) {
+    FColor = Value;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, ControlTypes::ColorOf(Value, QApplication::palette(this)));
+    setPalette(palette);
+}
+
+void TCustomListBox::SetBorderStyle(TBorderStyle Value) {
+    FBorderStyle = Value;
+    setFrameShape(Value == bsSingle ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void TCustomListBox::SetSorted(bool Value) {
+    if (Value == FSorted)
+        return;
+    FSorted = Value;
+    if (FSorted)
+        SetItems(Items());
+}
+
+const QStringList& TCustomListBox::Items() const {
+    return FModel->Items();
+}
+
+void TCustomListBox::SetItems(QStringList Value) {
+    if (FSorted && !std::is_sorted(Value.cbegin(), Value.cend(), TextLess))
+        std::stable_sort(Value.begin(), Value.end(), TextLess);
+    FModel->Assign(std::move(Value));
+}
+
+qsizetype TCustomListBox::AddItem(const QString& Item) {
+    const QStringList& items = Items();
+    const qsizetype index =
+        FSorted ? std::upper_bound(items.cbegin(), items.cend(), Item, TextLess) - items.cbegin()
+                : items.size();
+    FModel->Insert(index, Item);
+    return index;
+}
+
+bool TCustomListBox::TextLess(const QString& A, const QString& B) {
+    if (A.constData() == B.constData() && A.size() == B.size())
+        return false;
+    const int folded = A.compare(B, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : A < B;
+}

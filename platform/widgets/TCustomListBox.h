@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ControlTypes.h"
+
+#include <QListView>
+#include <QStringList>
+
+class TListBoxModel;
+
+// The platform's list box on a QListView over a model of its own. Sorted keeps the items
+// in the list box's text order: case-insensitive, ties broken by the exact characters, so
+// texts compare as texts ("12" before "3").
+class TCustomListBox : public QListView {
+    Q_OBJECT
+    Q_PROPERTY(ControlTypes::TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(ControlTypes::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+    Q_PROPERTY(bool Sorted READ Sorted WRITE SetSorted)
+    Q_PROPERTY(QStringList Items READ Items WRITE SetItems)
+
+public:
+    explicit TCustomListBox(QWidget* AOwner = nullptr);
+
+    TColor Color() const { return FColor; }
+    void SetColor(TColor Value);
+    TBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle Value);
+    bool Sorted() const { return FSorted; }
+    void SetSorted(bool Value);
+
+    const QStringList& Items() const;
+    // Replaces all items; sorted when Sorted is on.
+    void SetItems(QStringList Value);
+    // Adds one item at its place in the text order, or at the end; returns its index.
+    qsizetype AddItem(const QString& Item);
+    void Clear() { SetItems({}); }
+
+    static bool TextLess(const QString& A, const QString& B);
+
+    void Invalidate() { viewport()->update(); }
+
+private:
+    TListBoxModel* FModel;
+    TColor FColor = clWindow;
+    TBorderStyle FBorderStyle = bsSingle;
+    bool FSorted = false;
+};
