@@ -25,15 +25,25 @@ struct Digits {
     }
 };
 
+// Nine digits of `part` into digit[first..first+8], two at a time.
+void putNineDigits(Digits& digits, std::size_t first, std::uint32_t part) {
+    digits.digit[first] = static_cast<std::int8_t>(part / 100'000'000);
+    part %= 100'000'000;
+    for (std::size_t pair = 4; pair > 0; --pair) {
+        const std::uint32_t two = part % 100;
+        part /= 100;
+        digits.digit[first + 2 * pair - 1] = static_cast<std::int8_t>(two / 10);
+        digits.digit[first + 2 * pair] = static_cast<std::int8_t>(two % 10);
+    }
+}
+
 Digits digitsOf(const ExtendedDecimal& decimal) {
     Digits digits;
     if (decimal.digits == 0)
         return digits;
-    std::uint64_t rest = decimal.digits;
-    for (int i = kSignificantDigits - 1; i >= 0; --i) {
-        digits.digit[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(rest % 10);
-        rest /= 10;
-    }
+    constexpr std::uint64_t kBillion = 1'000'000'000;
+    putNineDigits(digits, 0, static_cast<std::uint32_t>(decimal.digits / kBillion));
+    putNineDigits(digits, 9, static_cast<std::uint32_t>(decimal.digits % kBillion));
     digits.count = kSignificantDigits;
     while (digits.digit[static_cast<std::size_t>(digits.count - 1)] == 0)
         --digits.count;
@@ -381,12 +391,6 @@ void writeSection(Output& out, QStringView section, const Layout& layout,
     });
 }
 
-bool showsOnlyZeros(const Layout& layout, const Digits& value) {
-    if (layout.scientific)
-        return value.count == 0;
-    return roundedTo(value, value.exponent + 1 + layout.decimalPlaces).count == 0;
-}
-
 } // namespace
 
 QString FormatFloat(QStringView picture, long double value, const FormatSettings& settings) {
@@ -408,15 +412,15 @@ QString FormatFloat(QStringView picture, long double value, const FormatSettings
             writeGeneral(out, digits, negative, settings.DecimalSeparator);
             return std::move(out).take();
         }
-    } else if (!showsOnlyZeros(layout, digits)) {
+    } else if (const Placement placement = layout.scientific ? scientificPlacement(layout, digits)
+                                                             : fixedPlacement(layout, digits);
+               placement.digits.count > 0) {
         if (negative && chosen == 0)
             out.put(u'-');
-        writeSection(out, section, layout,
-                     layout.scientific ? scientificPlacement(layout, digits)
-                                       : fixedPlacement(layout, digits),
-                     settings);
+        writeSection(out, section, layout, placement, settings);
         return std::move(out).take();
     }
+    // The value shows only zero digits where it would be written.
 
     const QStringView zeroSection =
         sections.section[2].isEmpty() ? sections.section[0] : sections.section[2];

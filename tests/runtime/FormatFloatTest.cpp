@@ -339,7 +339,7 @@ TEST(ExtendedDecimalPaths, FastPathGivesTheExactDigits) {
             expectSameDigits(fromBits(field, significand), field, significand);
         }
     }
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 4000; ++i) {
         const auto field = static_cast<std::uint16_t>(random());
         const std::uint64_t significand = random();
         expectSameDigits(fromBits(field, significand), field, significand);

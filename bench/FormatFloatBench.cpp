@@ -1,0 +1,62 @@
+// FormatFloat through the common pictures beside std::to_chars of the same extended values
+// with the same number of decimals.
+#include "FormatFloat.h"
+
+#include <QString>
+#include <array>
+#include <benchmark/benchmark.h>
+#include <charconv>
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace {
+
+// Magnitudes spread evenly over 1e-3..1e9 on a log scale, both signs.
+const std::vector<long double>& sampleValues() {
+    static const std::vector<long double> values = [] {
+        std::mt19937_64 random(42);
+        std::uniform_real_distribution<long double> power(-3.0L, 9.0L);
+        std::vector<long double> v;
+        for (int i = 0; i < 4096; ++i)
+            v.push_back((i % 2 == 0 ? 1 : -1) * std::pow(10.0L, power(random)));
+        return v;
+    }();
+    return values;
+}
+
+const FormatSettings settings{u'.', u',', QStringLiteral("$")};
+
+void formatFloat(benchmark::State& state, const char16_t* picture) {
+    const std::vector<long double>& values = sampleValues();
+    for (auto _ : state) {
+        for (const long double value : values)
+            benchmark::DoNotOptimize(FormatFloat(picture, value, settings));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+}
+BENCHMARK_CAPTURE(formatFloat, whole, u"0");
+BENCHMARK_CAPTURE(formatFloat, two_decimals, u"0.00");
+BENCHMARK_CAPTURE(formatFloat, grouped_two_decimals, u"#,##0.00");
+BENCHMARK_CAPTURE(formatFloat, scientific, u"0.00E+00");
+
+void toChars(benchmark::State& state, std::chars_format format, int precision) {
+    const std::vector<long double>& values = sampleValues();
+    std::array<char, 128> buffer{};
+    for (auto _ : state) {
+        for (const long double value : values) {
+            const std::to_chars_result result = std::to_chars(
+                buffer.data(), buffer.data() + buffer.size(), value, format, precision);
+            benchmark::DoNotOptimize(result.ptr);
+            benchmark::ClobberMemory();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+}
+BENCHMARK_CAPTURE(toChars, fixed_0, std::chars_format::fixed, 0);
+BENCHMARK_CAPTURE(toChars, fixed_2, std::chars_format::fixed, 2);
+BENCHMARK_CAPTURE(toChars, scientific_2, std::chars_format::scientific, 2);
+
+} // namespace
+
+BENCHMARK_MAIN();
