@@ -1,5 +1,7 @@
-#include <QApplication>
-#include <QWidget>
+#include "TApplication.h"
+#include "TForm1.h"
+
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,9 +11,17 @@ int main(int argc, char* argv[]) {
         std::fputs("loto: no display found (set DISPLAY, or QT_QPA_PLATFORM=offscreen)\n", stderr);
         return EXIT_FAILURE;
     }
-    QApplication application(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Simulation de tirages du Loto"));
-    window.show();
-    return application.exec();
+    TApplication Application(argc, argv);
+    Application.setWindowIcon(QIcon(QStringLiteral(":/icons/loto.png")));
+    Application.Initialize();
+    TForm1* Form1 = nullptr;
+    try {
+        Application.CreateForm(Form1);
+    } catch (const ELayoutError& E) {
+        // A window that cannot be built stops the program before it opens.
+        std::fprintf(stderr, "loto: %s\n", E.what());
+        Application.HandleException(E);
+        return EXIT_FAILURE;
+    }
+    return Application.Run();
 }

@@ -1,0 +1,10 @@
+#include "ELayoutError.h"
+
+static QString LayoutMessage(const QString& Layout, int Line, const QString& Fault) {
+    if (Line == 0)
+        return QStringLiteral("%1 : %2").arg(Layout, Fault);
+    return QStringLiteral("%1, ligne %2 : %3").arg(Layout).arg(Line).arg(Fault);
+}
+
+ELayoutError::ELayoutError(const QString& Layout, int Line, const QString& Fault)
+    : Exception(LayoutMessage(Layout, Line, Fault)) {}

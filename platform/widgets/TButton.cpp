@@ -1,0 +1,14 @@
+#include "TButton.h"
+
+#include "TApplication.h"
+
+TButton::TButton(QWidget* AOwner)
+    : QPushButton(AOwner) {
+    setAutoDefault(false);
+    setDefault(false);
+    connect(this, &QAbstractButton::clicked, this, &TButton::Click);
+}
+
+void TButton::Click() {
+    TApplication::Instance().Dispatch([this] { FOnClick(this); });
+}

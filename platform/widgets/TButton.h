@@ -1,0 +1,26 @@
+#pragma once
+
+#include "TNotifyEvent.h"
+
+#include <QPushButton>
+
+// A push button whose click runs its OnClick handler. It is never the window's default
+// button: Enter does not click it.
+class TButton : public QPushButton {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ text WRITE setText)
+    Q_PROPERTY(TNotifyEvent OnClick READ OnClick WRITE SetOnClick)
+
+public:
+    explicit TButton(QWidget* AOwner = nullptr);
+
+    TNotifyEvent OnClick() const { return FOnClick; }
+    void SetOnClick(const TNotifyEvent& Value) { FOnClick = Value; }
+
+    // Runs the handler as a click does; an exception it raises is shown by the
+    // application and goes no further.
+    void Click();
+
+private:
+    TNotifyEvent FOnClick;
+};

@@ -1,0 +1,85 @@
+#include "TForm.h"
+
+#include "TLayoutReader.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QScreen>
+#include <QShowEvent>
+#include <algorithm>
+
+TForm::TForm(QWidget* AOwner)
+    : QWidget(AOwner) {
+    SetColor(clBtnFace);
+}
+
+void TForm::SetColor(TColor Value) {
+    FColor = Value;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ControlTypes::ColorOf(Value, QApplication::palette(this)));
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+void TForm::SetAutoSize(bool Value) {
+    FAutoSize = Value;
+    if (Value)
+        FitToComponents();
+}
+
+void TForm::FitToComponents() {
+    QSize extent;
+    for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow())
+            continue;
+        const QRect place = child->geometry();
+        extent = extent.expandedTo(QSize(place.right() + 1, place.bottom() + 1));
+    }
+    if (!extent.isEmpty())
+        resize(extent);
+}
+
+void TForm::ReadLayout() {
+    const QString className = QLatin1StringView(metaObject()->className());
+    FLayoutName = className + QStringLiteral(".layout");
+    QFile file(QStringLiteral(":/layouts/") + FLayoutName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ELayoutError(FLayoutName, 0, QStringLiteral("disposition introuvable"));
+    const TLayoutReader reader(FLayoutName, QString::fromUtf8(file.readAll()));
+    const QList<QWidget*> tabOrder = reader.Read(*this);
+    FTabOrder.clear();
+    for (QWidget* control : tabOrder)
+        FTabOrder.append(control);
+    // Labels may have grown to their captions while the components were read.
+    if (FAutoSize)
+        FitToComponents();
+}
+
+QPoint TForm::FitOnScreen(const QRect& Frame, const QRect& Area) {
+    const auto fit = [](int start, int length, int areaStart, int areaLength) {
+        const int pushedBack = std::min(start, areaStart + areaLength - length);
+        return std::max(pushedBack, areaStart);
+    };
+    return {fit(Frame.x(), Frame.width(), Area.x(), Area.width()),
+            fit(Frame.y(), Frame.height(), Area.y(), Area.height())};
+}
+
+void TForm::showEvent(QShowEvent* Event) {
+    QWidget::showEvent(Event);
+    if (FShown || Event->spontaneous())
+        return;
+    FShown = true;
+    const QRect frame(pos(), frameGeometry().size());
+    const QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        move(FitOnScreen(frame, screen->availableGeometry()));
+    // The first control in tab order that takes the focus has it when the window opens.
+    for (QWidget* control : FTabOrder) {
+        if (control && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)) {
+            control->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ControlTypes.h"
+#include "ELayoutError.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+// A window whose components come from its stored layout, the text resource named after
+// the form's class (":/layouts/TForm1.layout"). It opens at its stored place when the
+// whole window fits on the screen there, and otherwise moves just enough to be on it.
+class TForm : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ windowTitle WRITE setWindowTitle)
+    Q_PROPERTY(ControlTypes::TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+    // The design resolution the stored positions are in, and the character height of the
+    // form's font there; the layout records them, the form takes pixels as they are.
+    Q_PROPERTY(int PixelsPerInch MEMBER FPixelsPerInch)
+    Q_PROPERTY(int TextHeight MEMBER FTextHeight)
+    Q_PROPERTY(bool OldCreateOrder MEMBER FOldCreateOrder)
+
+public:
+    explicit TForm(QWidget* AOwner = nullptr);
+
+    TColor Color() const { return FColor; }
+    void SetColor(TColor Value);
+    // Fits the client area to the extent of the components.
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool Value);
+
+    // The place that keeps Frame whole on Area, moved as little as possible.
+    static QPoint FitOnScreen(const QRect& Frame, const QRect& Area);
+
+protected:
+    // Creates the components from the layout of the form's class; the derived form's
+    // constructor calls it. Throws ELayoutError.
+    void ReadLayout();
+
+    // A component the layout must have created.
+    template <class T>
+    T* Component(const char* Name) const {
+        T* found = findChild<T*>(QLatin1StringView(Name), Qt::FindDirectChildrenOnly);
+        if (!found)
+            throw ELayoutError(FLayoutName, 0,
+                               QStringLiteral("composant %1 de classe %2 absent")
+                                   .arg(QLatin1StringView(Name),
+                                        QLatin1StringView(T::staticMetaObject.className())));
+        return found;
+    }
+
+    void showEvent(QShowEvent* Event) override;
+
+private:
+    void FitToComponents();
+
+    QString FLayoutName;
+    QList<QPointer<QWidget>> FTabOrder;
+    TColor FColor = clBtnFace;
+    bool FAutoSize = false;
+    bool FShown = false;
+    int FPixelsPerInch = 96;
+    int FTextHeight = 13;
+    bool FOldCreateOrder = false;
+};

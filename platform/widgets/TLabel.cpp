@@ -1,0 +1,30 @@
+#include "TLabel.h"
+
+#include <QEvent>
+
+TLabel::TLabel(QWidget* AOwner)
+    : QLabel(AOwner) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TLabel::SetCaption(const QString& Value) {
+    setText(Value);
+    AdjustSize();
+}
+
+void TLabel::SetAutoSize(bool Value) {
+    FAutoSize = Value;
+    AdjustSize();
+}
+
+void TLabel::changeEvent(QEvent* Event) {
+    QLabel::changeEvent(Event);
+    if (Event->type() == QEvent::FontChange)
+        AdjustSize();
+}
+
+void TLabel::AdjustSize() {
+    if (FAutoSize)
+        resize(sizeHint());
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLabel>
+
+// A caption on a form, shown as plain text. With AutoSize on (the default) it sizes
+// itself to its caption in its font.
+class TLabel : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ text WRITE SetCaption)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+
+public:
+    explicit TLabel(QWidget* AOwner = nullptr);
+
+    void SetCaption(const QString& Value);
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool Value);
+
+protected:
+    void changeEvent(QEvent* Event) override;
+
+private:
+    void AdjustSize();
+
+    bool FAutoSize = true;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QStringList>
+
+// A multi-line edit that wraps words on screen, has no scroll bars, takes Enter as a new
+// line and leaves Tab to move the focus. Its lines are the lines as typed: a wrapped line
+// is still one line.
+class TMemo : public QPlainTextEdit {
+    Q_OBJECT
+    Q_PROPERTY(QStringList Lines READ Lines WRITE SetLines)
+
+public:
+    explicit TMemo(QWidget* AOwner = nullptr);
+
+    QStringList Lines() const;
+    void SetLines(const QStringList& Value);
+    // Line Index as typed, without its line break and cut at MaxLineLength characters;
+    // empty when the memo has fewer lines.
+    QString Line(int Index) const;
+
+    static constexpr qsizetype MaxLineLength = 4096;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QMetaType>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+// The handler of an event property: a method of the form that takes the sender, bound by
+// its name when the layout is read.
+class TNotifyEvent {
+public:
+    TNotifyEvent() = default;
+
+    // The method `Name(QObject*)` of Target; an unbound event when Target has none.
+    static TNotifyEvent Find(QObject& Target, const QString& Name);
+
+    explicit operator bool() const { return FTarget && FMethod >= 0; }
+    // Calls the handler through the target's own meta-call, so that an exception it raises
+    // reaches our caller without passing through Qt.
+    void operator()(QObject* Sender) const;
+
+private:
+    TNotifyEvent(QObject& Target, int Method)
+        : FTarget(&Target)
+        , FMethod(Method) {}
+
+    QPointer<QObject> FTarget;
+    int FMethod = -1;
+};
+
+Q_DECLARE_METATYPE(TNotifyEvent)

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "TApplication.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QString>
+
+// What the application's error box showed, answered with OK as soon as it is open.
+struct ShownBox {
+    int Count = 0;
+    QString Text;
+    QString Caption;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    Qt::TextFormat Format = Qt::AutoText;
+    bool Modal = false;
+};
+
+class ExceptionBoxWatch {
+public:
+    ExceptionBoxWatch() {
+        FConnection = QObject::connect(&TApplication::Instance(), &TApplication::ExceptionBoxShown,
+                                       [this](QMessageBox& box) {
+                                           ++Box.Count;
+                                           Box.Text = box.text();
+                                           Box.Caption = box.windowTitle();
+                                           Box.Icon = box.icon();
+                                           Box.Format = box.textFormat();
+                                           Box.Modal = QApplication::activeModalWidget() == &box;
+                                           box.button(QMessageBox::Ok)->click();
+                                       });
+    }
+    ~ExceptionBoxWatch() { QObject::disconnect(FConnection); }
+    ExceptionBoxWatch(const ExceptionBoxWatch&) = delete;
+    ExceptionBoxWatch& operator=(const ExceptionBoxWatch&) = delete;
+
+    ShownBox Box;
+
+private:
+    QMetaObject::Connection FConnection;
+};

@@ -1,0 +1,202 @@
+#include "ExceptionBox.h"
+#include "LocaleScope.h"
+#include "Numtools.h"
+#include "QStringPrinter.h"
+#include "Random.h"
+#include "TButton.h"
+#include "TForm1.h"
+#include "TLabel.h"
+#include "TMemo.h"
+
+#include <QFileInfo>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+namespace {
+
+// The real window from its real layout, shown and active, in the given locale.
+class MainWindow {
+public:
+    explicit MainWindow(const FormatSettings& settings)
+        : FLocale(settings)
+        , Form(std::make_unique<TForm1>()) {
+        Form->show();
+        Form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    }
+
+    QStringList Click() {
+        Form->bnTirage->click();
+        return Form->nliTirage->Items();
+    }
+
+private:
+    LocaleScope FLocale;
+
+public:
+    std::unique_ptr<TForm1> Form;
+};
+
+QString ProgramName() {
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+struct LoadCase {
+    const char* name;
+    FormatSettings settings;
+    quint16 listDecimals;
+};
+
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WindowAfterLoading : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(WindowAfterLoading, ShowsAnEmptyListAZeroCountAndFocusesTheList) {
+    const LoadCase& c = GetParam();
+    MainWindow window(c.settings);
+    TForm1& form = *window.Form;
+
+    EXPECT_EQ(form.windowTitle(), "Simulation de tirages du Loto");
+    EXPECT_TRUE(form.nliTirage->Items().isEmpty());
+    EXPECT_EQ(form.nliTirage->Decimals(), c.listDecimals);
+    EXPECT_EQ(form.nliTirage->Mask(), "0,00");
+    EXPECT_EQ(form.nlBons->Decimals(), 0);
+    EXPECT_EQ(form.nlBons->Mask(), "0");
+    EXPECT_EQ(form.nlBons->Text(), "0");
+    EXPECT_EQ(form.nlBons->Alignment(), taRightJustify);
+    EXPECT_FALSE(form.nlBons->isEnabled());
+    EXPECT_EQ(form.mePari->Lines(), QStringList(6, QString()));
+    EXPECT_EQ(QApplication::focusWidget(), form.nliTirage);
+
+    // Components with a height of their own keep it; the count takes the form's font.
+    EXPECT_EQ(form.Label1->font().pixelSize(), 20);
+    EXPECT_EQ(form.Label3->font().pixelSize(), 17);
+    EXPECT_EQ(form.mePari->font().pixelSize(), 20);
+    EXPECT_EQ(form.nlBons->font().pixelSize(), 11);
+    EXPECT_EQ(form.bnTirage->geometry(), QRect(80, 96, 81, 33));
+
+    // The client area reaches exactly to the farthest control.
+    QRect extent;
+    for (const QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        extent |= child->geometry();
+    EXPECT_EQ(form.size(), QSize(extent.right() + 1, extent.bottom() + 1));
+
+    // The stored place, or the nearest one that keeps the whole window on the screen.
+    const QRect area = form.screen()->availableGeometry();
+    const QRect frame = form.frameGeometry();
+    EXPECT_TRUE(area.contains(frame));
+    EXPECT_EQ(frame.topLeft(), TForm::FitOnScreen(QRect(QPoint(639, 708), frame.size()), area));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, WindowAfterLoading,
+                         ::testing::Values(LoadCase{"French", FrenchSettings(), 2},
+                                           LoadCase{"English", EnglishSettings(), 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MainWindowFocus, TabLeavesTheMemoWithoutTypingATab) {
+    MainWindow window(FrenchSettings());
+    TForm1& form = *window.Form;
+    QTest::keyClick(&form, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.bnTirage);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.mePari);
+    QTest::keyClicks(form.mePari, "7");
+    QTest::keyClick(form.mePari, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.nliTirage);
+    EXPECT_EQ(form.mePari->Line(0), "7");
+}
+
+TEST(MainWindowFocus, EnterOnTheButtonDoesNotClickIt) {
+    MainWindow window(FrenchSettings());
+    window.Form->bnTirage->setFocus();
+    QTest::keyClick(window.Form->bnTirage, Qt::Key_Return);
+    EXPECT_TRUE(window.Form->nliTirage->Items().isEmpty());
+}
+
+TEST(MainWindowClick, AnEmptyBetShowsTheDrawThenTheConversionErrorAndKeepsTheCount) {
+    ProcessRandom().SetState(0);
+    MainWindow window(FrenchSettings());
+    ExceptionBoxWatch watch;
+
+    EXPECT_EQ(window.Click(), QStringList({"1", "10", "14", "2", "33", "43"}));
+    EXPECT_EQ(watch.Box.Count, 1);
+    EXPECT_EQ(watch.Box.Text, "'' n'est pas une valeur entière correcte.");
+    EXPECT_EQ(watch.Box.Caption, ProgramName());
+    EXPECT_EQ(watch.Box.Icon, QMessageBox::Critical);
+    EXPECT_EQ(watch.Box.Format, Qt::PlainText);
+    EXPECT_TRUE(watch.Box.Modal);
+    EXPECT_EQ(window.Form->nlBons->Text(), "0");
+
+    // The failed click has used its steps of the generator all the same.
+    EXPECT_EQ(window.Click(), QStringList({"16", "19", "21", "24", "5", "8"}));
+    EXPECT_EQ(watch.Box.Count, 2);
+    EXPECT_EQ(window.Form->nlBons->Text(), "0");
+}
+
+TEST(MainWindowClick, ABetLineShowsAsTypedNeverAsMarkup) {
+    MainWindow window(FrenchSettings());
+    ExceptionBoxWatch watch;
+    window.Form->mePari->SetLines({"<b>7</b>", "1", "2", "3", "4", "5"});
+    window.Click();
+    EXPECT_EQ(watch.Box.Text, "'<b>7</b>' n'est pas une valeur entière correcte.");
+    EXPECT_EQ(watch.Box.Format, Qt::PlainText);
+}
+
+struct BetCase {
+    const char* name;
+    FormatSettings settings;
+    QStringList bet;
+    QStringList listed;
+    QString count;
+};
+
+void PrintTo(const BetCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FirstClickOnABet : public ::testing::TestWithParam<BetCase> {};
+
+TEST_P(FirstClickOnABet, ListsTheDrawAndCountsTheHits) {
+    const BetCase& c = GetParam();
+    ProcessRandom().SetState(0);
+    MainWindow window(c.settings);
+    ExceptionBoxWatch watch;
+    window.Form->mePari->SetLines(c.bet);
+    EXPECT_EQ(window.Click(), c.listed);
+    EXPECT_EQ(window.Form->nlBons->Text(), c.count);
+    EXPECT_EQ(watch.Box.Count, 0);
+}
+
+const QString wide = QString(30, u'0') + u'1'; // wider than the memo: wraps on screen
+
+INSTANTIATE_TEST_SUITE_P(Bets, FirstClickOnABet,
+                         ::testing::Values(BetCase{"French",
+                                                   FrenchSettings(),
+                                                   {"1", "2", "3", "4", "5", "6"},
+                                                   {"1", "10", "14", "2", "33", "43"},
+                                                   "2"},
+                                           BetCase{"English",
+                                                   EnglishSettings(),
+                                                   {"1", "2", "3", "4", "5", "6"},
+                                                   {"001", "002", "010", "014", "033", "043"},
+                                                   "2"},
+                                           // A wrapped line is still one bet line, read whole.
+                                           BetCase{"WrappedLineIsOneLine",
+                                                   FrenchSettings(),
+                                                   {wide, "43", "43", "8", "9", "33"},
+                                                   {"1", "10", "14", "2", "33", "43"},
+                                                   "4"},
+                                           // Lines beyond the sixth are never read.
+                                           BetCase{"SeventhLineUnread",
+                                                   FrenchSettings(),
+                                                   {"1", "2", "10", "14", "33", "43", "x"},
+                                                   {"1", "10", "14", "2", "33", "43"},
+                                                   "6"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
