@@ -5,6 +5,10 @@
 // The window's tests run inside the program's own application object, so that clicks,
 // error boxes and locale changes go the way they go in the program.
 int main(int argc, char* argv[]) {
+    // Test discovery runs this program without the tests' environment: no display is
+    // ever needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication application(argc, argv);
     application.Initialize();
     ::testing::InitGoogleTest(&argc, argv);
