@@ -2,6 +2,7 @@
 
 #include "ExtendedDecimal.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -11,6 +12,14 @@ namespace {
 constexpr int kSignificantDigits = 18;
 constexpr int kGeneralDigits = 15;
 constexpr int kMaxExponentDigits = 4;
+
+constexpr std::array<std::uint64_t, kSignificantDigits + 1> kPowersOfTen = [] {
+    std::array<std::uint64_t, kSignificantDigits + 1> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
 
 // Decimal digits (0..9, no trailing zero) with the power of ten of the first; no digits
 // for zero.
@@ -25,56 +34,40 @@ struct Digits {
     }
 };
 
-// Nine digits of `part` into digit[first..first+8], two at a time.
-void putNineDigits(Digits& digits, std::size_t first, std::uint32_t part) {
-    digits.digit[first] = static_cast<std::int8_t>(part / 100'000'000);
-    part %= 100'000'000;
-    for (std::size_t pair = 4; pair > 0; --pair) {
-        const std::uint32_t two = part % 100;
-        part /= 100;
-        digits.digit[first + 2 * pair - 1] = static_cast<std::int8_t>(two / 10);
-        digits.digit[first + 2 * pair] = static_cast<std::int8_t>(two % 10);
-    }
-}
-
-Digits digitsOf(const ExtendedDecimal& decimal) {
-    Digits digits;
-    if (decimal.digits == 0)
-        return digits;
-    constexpr std::uint64_t kBillion = 1'000'000'000;
-    putNineDigits(digits, 0, static_cast<std::uint32_t>(decimal.digits / kBillion));
-    putNineDigits(digits, 9, static_cast<std::uint32_t>(decimal.digits % kBillion));
-    digits.count = kSignificantDigits;
-    while (digits.digit[static_cast<std::size_t>(digits.count - 1)] == 0)
-        --digits.count;
+// The first `kept` of the value's 18 digits (none when `kept` is negative), rounded halves
+// away from zero. Filled in place: a copy of freshly written digits is slow to read back.
+void roundDigits(const ExtendedDecimal& decimal, int kept, Digits& digits) {
+    digits.count = 0;
+    if (decimal.digits == 0 || kept < 0)
+        return;
+    std::uint64_t value = decimal.digits;
+    int length = kSignificantDigits;
     digits.exponent = decimal.exponent;
-    return digits;
-}
-
-// Keeps the first `kept` digits (none when zero or negative), rounding halves away from zero.
-Digits roundedTo(Digits digits, int kept) {
-    if (kept >= digits.count)
-        return digits;
-    if (kept < 0)
-        return {};
-    const bool up = digits.digit[static_cast<std::size_t>(kept)] >= 5;
-    digits.count = kept;
-    if (up) {
-        int last = kept - 1;
-        while (last >= 0 && digits.digit[static_cast<std::size_t>(last)] == 9)
-            --last;
-        if (last < 0) {
-            digits.digit[0] = 1;
-            digits.count = 1;
+    if (kept < kSignificantDigits) {
+        const std::uint64_t unit =
+            kPowersOfTen[static_cast<std::size_t>(kSignificantDigits - kept)];
+        const bool up = value % unit >= unit / 2;
+        value = value / unit + (up ? 1 : 0);
+        length = kept;
+        if (value == kPowersOfTen[static_cast<std::size_t>(kept)]) {
+            value = 1; // 99.96 to three digits: 100
+            length = 1;
             ++digits.exponent;
-        } else {
-            ++digits.digit[static_cast<std::size_t>(last)];
-            digits.count = last + 1;
+        } else if (value == 0) {
+            return;
         }
     }
-    while (digits.count > 0 && digits.digit[static_cast<std::size_t>(digits.count - 1)] == 0)
+    for (int i = length; i > 1; i -= 2) {
+        const auto two = static_cast<std::uint32_t>(value % 100);
+        value /= 100;
+        digits.digit[static_cast<std::size_t>(i - 1)] = static_cast<std::int8_t>(two % 10);
+        digits.digit[static_cast<std::size_t>(i - 2)] = static_cast<std::int8_t>(two / 10);
+    }
+    if (length % 2 == 1)
+        digits.digit[0] = static_cast<std::int8_t>(value);
+    digits.count = length;
+    while (digits.digit[static_cast<std::size_t>(digits.count - 1)] == 0)
         --digits.count;
-    return digits;
 }
 
 // Writes into a buffer sized beforehand: each picture character writes at most two
@@ -93,6 +86,18 @@ public:
     }
     void putDigit(int digit) { put(QChar(u'0' + digit)); }
 
+    // At least `least` digits, more as needed.
+    void putNumber(int number, int least) {
+        std::array<char16_t, 8> digits{};
+        int length = 0;
+        for (; number > 0 || length == 0; number /= 10)
+            digits[static_cast<std::size_t>(length++)] = static_cast<char16_t>(u'0' + number % 10);
+        for (; least > length; --least)
+            put(u'0');
+        while (length > 0)
+            put(QChar(digits[static_cast<std::size_t>(--length)]));
+    }
+
     QString take() && {
         text_.truncate(cursor_ - text_.data());
         return std::move(text_);
@@ -106,13 +111,14 @@ private:
 
 // The general form: up to 15 significant digits without trailing zeros, in fixed notation
 // from 0.00001 to below 1E15, otherwise as a mantissa and a power of ten.
-void writeGeneral(Output& out, const Digits& value, bool negative, QChar point) {
-    const Digits digits = roundedTo(value, kGeneralDigits);
+void writeGeneral(Output& out, const ExtendedDecimal& decimal, QChar point) {
+    Digits digits;
+    roundDigits(decimal, kGeneralDigits, digits);
     if (digits.count == 0) {
         out.put(u'0');
         return;
     }
-    if (negative)
+    if (decimal.negative)
         out.put(u'-');
     const int x = digits.exponent;
     if (x >= -5 && x < kGeneralDigits) {
@@ -132,13 +138,7 @@ void writeGeneral(Output& out, const Digits& value, bool negative, QChar point) 
     out.put(u'E');
     if (x < 0)
         out.put(u'-');
-    const int magnitude = x < 0 ? -x : x;
-    std::array<char16_t, 6> exponent{};
-    int length = 0;
-    for (int rest = magnitude; rest > 0 || length == 0; rest /= 10)
-        exponent[static_cast<std::size_t>(length++)] = static_cast<char16_t>(u'0' + rest % 10);
-    while (length > 0)
-        out.put(QChar(exponent[static_cast<std::size_t>(--length)]));
+    out.putNumber(x < 0 ? -x : x, 1);
 }
 
 // Up to three sections, split at ";" outside quotes; text after a third ";" is ignored.
@@ -150,12 +150,6 @@ bool isQuote(QChar c) {
     return c == u'\'' || c == u'"';
 }
 
-// The index just past the quoted text that starts at `open` (the end for a quote left open).
-qsizetype pastQuote(QStringView text, qsizetype open) {
-    const qsizetype close = text.indexOf(text[open], open + 1);
-    return close < 0 ? text.size() : close + 1;
-}
-
 Sections split(QStringView picture) {
     Sections sections;
     std::size_t current = 0;
@@ -163,7 +157,8 @@ Sections split(QStringView picture) {
     qsizetype i = 0;
     while (i < picture.size()) {
         if (isQuote(picture[i])) {
-            i = pastQuote(picture, i);
+            const qsizetype close = picture.indexOf(picture[i], i + 1);
+            i = close < 0 ? picture.size() : close + 1;
         } else if (picture[i] == u';') {
             sections.section[current] = picture.sliced(start, i - start);
             start = ++i;
@@ -177,63 +172,21 @@ Sections split(QStringView picture) {
     return sections;
 }
 
-enum class TokenKind { DigitPlace, Point, Grouping, Exponent, Text };
+enum class TokenKind : std::uint8_t { IntegerPlace, Point, DecimalPlace, Exponent, Text };
 
+// Kept small, as a section may have many.
 struct Token {
     TokenKind kind = TokenKind::Text;
-    bool zero = false;      // a "0" digit place
-    QStringView text;       // the literal text; the letter and sign of the exponent
-    int exponentDigits = 0; // the least number of exponent digits
+    std::int8_t exponentDigits = 0; // the least number of exponent digits
+    // The literal text, or the letter and sign of the exponent, within the section.
+    std::uint16_t length = 0;
+    std::uint32_t start = 0;
 };
 
-// Calls visit with each piece of the section in order. Only the first "." is the point and
-// only the first E+, E-, e+ or e- the exponent; the rest are ignored or text.
-template <typename Visit>
-void lex(QStringView section, Visit&& visit) {
-    bool pointSeen = false;
-    bool exponentSeen = false;
-    qsizetype i = 0;
-    while (i < section.size()) {
-        const QChar c = section[i];
-        Token token;
-        if (c == u'0' || c == u'#') {
-            token.kind = TokenKind::DigitPlace;
-            token.zero = c == u'0';
-            ++i;
-        } else if (c == u'.') {
-            ++i;
-            if (pointSeen)
-                continue;
-            pointSeen = true;
-            token.kind = TokenKind::Point;
-        } else if (c == u',') {
-            token.kind = TokenKind::Grouping;
-            ++i;
-        } else if (isQuote(c)) {
-            const qsizetype close = section.indexOf(c, i + 1);
-            const qsizetype textEnd = close < 0 ? section.size() : close;
-            token.text = section.sliced(i + 1, textEnd - i - 1);
-            i = close < 0 ? section.size() : close + 1;
-        } else if ((c == u'E' || c == u'e') && !exponentSeen && i + 1 < section.size() &&
-                   (section[i + 1] == u'+' || section[i + 1] == u'-')) {
-            exponentSeen = true;
-            token.kind = TokenKind::Exponent;
-            token.text = section.sliced(i, 2);
-            i += 2;
-            while (i < section.size() && section[i] == u'0') {
-                token.exponentDigits = std::min(token.exponentDigits + 1, kMaxExponentDigits);
-                ++i;
-            }
-        } else {
-            token.text = section.sliced(i, 1);
-            ++i;
-        }
-        visit(token);
-    }
-}
-
-// What the section asks for.
+// A section read into its pieces and what they ask for.
 struct Layout {
+    QStringView section;
+    QVarLengthArray<Token, 32> tokens;
     int integerPlaces = 0;
     int forcedInteger = 0; // from the leftmost "0" before the point up to the point
     int decimalPlaces = 0;
@@ -242,36 +195,68 @@ struct Layout {
     bool scientific = false;
 };
 
+// Sections are cut to fit the token's fields: the masks are short, and a text piece that
+// long is beyond any sensible picture.
+void setText(Token& token, qsizetype start, qsizetype end) {
+    token.start = static_cast<std::uint32_t>(std::min<qsizetype>(start, UINT32_MAX));
+    token.length = static_cast<std::uint16_t>(std::min<qsizetype>(end - start, UINT16_MAX));
+}
+
+// Only the first "." is the point (later ones are ignored) and only the first E+, E-, e+ or
+// e- the exponent (later ones are text). A "," writes nothing wherever it stands.
 Layout layoutOf(QStringView section) {
     Layout layout;
+    layout.section = section;
     bool afterPoint = false;
     int firstZero = -1;
-    lex(section, [&](const Token& token) {
-        switch (token.kind) {
-        case TokenKind::DigitPlace:
+    qsizetype i = 0;
+    while (i < section.size()) {
+        const QChar c = section[i];
+        Token token;
+        if (c == u'0' || c == u'#') {
+            ++i;
             if (afterPoint) {
+                token.kind = TokenKind::DecimalPlace;
                 ++layout.decimalPlaces;
-                if (token.zero)
+                if (c == u'0')
                     layout.forcedDecimals = layout.decimalPlaces;
             } else {
-                if (token.zero && firstZero < 0)
+                token.kind = TokenKind::IntegerPlace;
+                if (c == u'0' && firstZero < 0)
                     firstZero = layout.integerPlaces;
                 ++layout.integerPlaces;
             }
-            break;
-        case TokenKind::Point:
+        } else if (c == u'.') {
+            ++i;
+            if (afterPoint)
+                continue;
             afterPoint = true;
-            break;
-        case TokenKind::Grouping:
+            token.kind = TokenKind::Point;
+        } else if (c == u',') {
+            ++i;
             layout.grouping = true;
-            break;
-        case TokenKind::Exponent:
+            continue;
+        } else if (isQuote(c)) {
+            const qsizetype close = section.indexOf(c, i + 1);
+            const qsizetype end = close < 0 ? section.size() : close;
+            setText(token, i + 1, end);
+            i = close < 0 ? end : end + 1;
+        } else if ((c == u'E' || c == u'e') && !layout.scientific && i + 1 < section.size() &&
+                   (section[i + 1] == u'+' || section[i + 1] == u'-')) {
             layout.scientific = true;
-            break;
-        case TokenKind::Text:
-            break;
+            token.kind = TokenKind::Exponent;
+            setText(token, i, i + 2);
+            i += 2;
+            for (; i < section.size() && section[i] == u'0'; ++i) {
+                if (token.exponentDigits < kMaxExponentDigits)
+                    ++token.exponentDigits;
+            }
+        } else {
+            setText(token, i, i + 1);
+            ++i;
         }
-    });
+        layout.tokens.append(token);
+    }
     if (firstZero >= 0)
         layout.forcedInteger = layout.integerPlaces - firstZero;
     return layout;
@@ -291,9 +276,9 @@ int writtenDecimals(const Layout& layout, const Digits& digits) {
     return std::max(layout.forcedDecimals, std::clamp(ownDecimals, 0, layout.decimalPlaces));
 }
 
-Placement fixedPlacement(const Layout& layout, const Digits& value) {
+Placement fixedPlacement(const Layout& layout, const ExtendedDecimal& decimal) {
     Placement placement;
-    placement.digits = roundedTo(value, value.exponent + 1 + layout.decimalPlaces);
+    roundDigits(decimal, decimal.exponent + 1 + layout.decimalPlaces, placement.digits);
     const Digits& digits = placement.digits;
     const int ownInteger = digits.count > 0 && digits.exponent >= 0 ? digits.exponent + 1 : 0;
     placement.integerDigits = std::max(ownInteger, layout.forcedInteger);
@@ -301,14 +286,15 @@ Placement fixedPlacement(const Layout& layout, const Digits& value) {
     return placement;
 }
 
-Placement scientificPlacement(const Layout& layout, const Digits& value) {
+Placement scientificPlacement(const Layout& layout, const ExtendedDecimal& decimal) {
     Placement placement;
     // A mantissa without places writes nothing, but its rounding still shows in the
     // exponent: 0.6E3 rounds up to 0.1E4, while 0.4E3, which would round to nothing, keeps
     // its exponent.
-    Digits digits = roundedTo(value, layout.integerPlaces + layout.decimalPlaces);
+    Digits& digits = placement.digits;
+    roundDigits(decimal, layout.integerPlaces + layout.decimalPlaces, digits);
     if (digits.count == 0)
-        digits = value;
+        roundDigits(decimal, kSignificantDigits, digits);
     if (digits.count == 0) {
         placement.integerDigits = layout.forcedInteger;
         placement.decimalDigits = layout.forcedDecimals;
@@ -318,30 +304,18 @@ Placement scientificPlacement(const Layout& layout, const Digits& value) {
     }
     placement.exponent = digits.exponent + 1 - layout.integerPlaces;
     digits.exponent = layout.integerPlaces - 1;
-    placement.digits = digits;
     placement.integerDigits = layout.integerPlaces;
     placement.decimalDigits = writtenDecimals(layout, digits);
     return placement;
 }
 
-void writeExponent(Output& out, const Token& token, int exponent) {
-    out.put(token.text[0]);
-    if (exponent < 0)
-        out.put(u'-');
-    else if (token.text[1] == u'+')
-        out.put(u'+');
-    std::array<char16_t, 8> digits{};
-    int length = 0;
-    for (int rest = exponent < 0 ? -exponent : exponent; rest > 0 || length == 0; rest /= 10)
-        digits[static_cast<std::size_t>(length++)] = static_cast<char16_t>(u'0' + rest % 10);
-    for (int pad = length; pad < token.exponentDigits; ++pad)
-        out.put(u'0');
-    while (length > 0)
-        out.put(QChar(digits[static_cast<std::size_t>(--length)]));
+Placement placementOf(const Layout& layout, const ExtendedDecimal& decimal) {
+    return layout.scientific ? scientificPlacement(layout, decimal)
+                             : fixedPlacement(layout, decimal);
 }
 
-void writeSection(Output& out, QStringView section, const Layout& layout,
-                  const Placement& placement, const FormatSettings& settings) {
+void writeSection(Output& out, const Layout& layout, const Placement& placement,
+                  const FormatSettings& settings) {
     const int width = placement.integerDigits;
     // Integer digit j of the written ones, from the left, and the separator after it.
     auto writeIntegerDigit = [&](int j) {
@@ -353,25 +327,21 @@ void writeSection(Output& out, QStringView section, const Layout& layout,
     const int unplaced = width - layout.integerPlaces;
     int integerPlace = 0;
     int decimalPlace = 0;
-    bool afterPoint = false;
-    lex(section, [&](const Token& token) {
+    for (const Token& token : layout.tokens) {
         switch (token.kind) {
-        case TokenKind::DigitPlace:
-            if (afterPoint) {
-                if (decimalPlace < placement.decimalDigits)
-                    out.putDigit(placement.digits.at(-1 - decimalPlace));
-                ++decimalPlace;
-            } else {
-                const int last = integerPlace + unplaced;
-                for (int j = integerPlace == 0 ? 0 : last; j <= last; ++j) {
-                    if (j >= 0)
-                        writeIntegerDigit(j);
-                }
-                ++integerPlace;
-            }
+        case TokenKind::IntegerPlace: {
+            const int last = integerPlace + unplaced;
+            for (int j = std::max(integerPlace == 0 ? 0 : last, 0); j <= last; ++j)
+                writeIntegerDigit(j);
+            ++integerPlace;
+            break;
+        }
+        case TokenKind::DecimalPlace:
+            if (decimalPlace < placement.decimalDigits)
+                out.putDigit(placement.digits.at(-1 - decimalPlace));
+            ++decimalPlace;
             break;
         case TokenKind::Point:
-            afterPoint = true;
             if (layout.integerPlaces == 0) {
                 for (int j = 0; j < width; ++j)
                     writeIntegerDigit(j);
@@ -380,15 +350,19 @@ void writeSection(Output& out, QStringView section, const Layout& layout,
                 out.put(settings.DecimalSeparator);
             break;
         case TokenKind::Exponent:
-            writeExponent(out, token, placement.exponent);
+            out.put(layout.section[token.start]);
+            if (placement.exponent < 0)
+                out.put(u'-');
+            else if (layout.section[token.start + 1] == u'+')
+                out.put(u'+');
+            out.putNumber(placement.exponent < 0 ? -placement.exponent : placement.exponent,
+                          token.exponentDigits);
             break;
         case TokenKind::Text:
-            out.put(token.text);
-            break;
-        case TokenKind::Grouping:
+            out.put(layout.section.sliced(token.start, token.length));
             break;
         }
-    });
+    }
 }
 
 } // namespace
@@ -402,36 +376,31 @@ QString FormatFloat(QStringView picture, long double value, const FormatSettings
 
     Output out(picture.size());
     const Sections sections = split(picture);
-    const Digits digits = digitsOf(decimal);
-    const bool negative = decimal.negative && digits.count > 0;
+    const bool negative = decimal.negative && decimal.digits != 0;
     const std::size_t chosen = negative && !sections.section[1].isEmpty() ? 1 : 0;
     const QStringView section = sections.section[chosen];
     const Layout layout = layoutOf(section);
-    if (section.isEmpty() || (!layout.scientific && digits.exponent >= kSignificantDigits)) {
-        if (digits.count > 0) {
-            writeGeneral(out, digits, negative, settings.DecimalSeparator);
+    if (section.isEmpty() || (!layout.scientific && decimal.exponent >= kSignificantDigits)) {
+        if (decimal.digits != 0) {
+            writeGeneral(out, decimal, settings.DecimalSeparator);
             return std::move(out).take();
         }
-    } else if (const Placement placement = layout.scientific ? scientificPlacement(layout, digits)
-                                                             : fixedPlacement(layout, digits);
+    } else if (const Placement placement = placementOf(layout, decimal);
                placement.digits.count > 0) {
         if (negative && chosen == 0)
             out.put(u'-');
-        writeSection(out, section, layout, placement, settings);
+        writeSection(out, layout, placement, settings);
         return std::move(out).take();
     }
-    // The value shows only zero digits where it would be written.
 
+    // The value shows only zero digits where it would be written.
     const QStringView zeroSection =
         sections.section[2].isEmpty() ? sections.section[0] : sections.section[2];
     if (zeroSection.isEmpty()) {
         out.put(u'0');
     } else {
         const Layout zeroLayout = layoutOf(zeroSection);
-        writeSection(out, zeroSection, zeroLayout,
-                     zeroLayout.scientific ? scientificPlacement(zeroLayout, Digits{})
-                                           : fixedPlacement(zeroLayout, Digits{}),
-                     settings);
+        writeSection(out, zeroLayout, placementOf(zeroLayout, ExtendedDecimal{}), settings);
     }
     return std::move(out).take();
 }
