@@ -176,11 +176,11 @@ enum class TokenKind : std::uint8_t { IntegerPlace, Point, DecimalPlace, Exponen
 
 // Kept small, as a section may have many.
 struct Token {
+    // The literal text, or the letter and sign of the exponent, within the section.
+    qsizetype start = 0;
+    std::uint32_t length = 0;
     TokenKind kind = TokenKind::Text;
     std::int8_t exponentDigits = 0; // the least number of exponent digits
-    // The literal text, or the letter and sign of the exponent, within the section.
-    std::uint16_t length = 0;
-    std::uint32_t start = 0;
 };
 
 // A section read into its pieces and what they ask for.
@@ -195,11 +195,16 @@ struct Layout {
     bool scientific = false;
 };
 
-// Sections are cut to fit the token's fields: the masks are short, and a text piece that
-// long is beyond any sensible picture.
-void setText(Token& token, qsizetype start, qsizetype end) {
-    token.start = static_cast<std::uint32_t>(std::min<qsizetype>(start, UINT32_MAX));
-    token.length = static_cast<std::uint16_t>(std::min<qsizetype>(end - start, UINT16_MAX));
+// Quoted text too long for one token's length takes several.
+void appendText(Layout& layout, qsizetype start, qsizetype end) {
+    constexpr qsizetype kLongest = UINT32_MAX;
+    do {
+        Token token;
+        token.start = start;
+        token.length = static_cast<std::uint32_t>(std::min(end - start, kLongest));
+        layout.tokens.append(token);
+        start += token.length;
+    } while (start < end);
 }
 
 // Only the first "." is the point (later ones are ignored) and only the first E+, E-, e+ or
@@ -239,20 +244,23 @@ Layout layoutOf(QStringView section) {
         } else if (isQuote(c)) {
             const qsizetype close = section.indexOf(c, i + 1);
             const qsizetype end = close < 0 ? section.size() : close;
-            setText(token, i + 1, end);
+            appendText(layout, i + 1, end);
             i = close < 0 ? end : end + 1;
+            continue;
         } else if ((c == u'E' || c == u'e') && !layout.scientific && i + 1 < section.size() &&
                    (section[i + 1] == u'+' || section[i + 1] == u'-')) {
             layout.scientific = true;
             token.kind = TokenKind::Exponent;
-            setText(token, i, i + 2);
+            token.start = i;
+            token.length = 2;
             i += 2;
             for (; i < section.size() && section[i] == u'0'; ++i) {
                 if (token.exponentDigits < kMaxExponentDigits)
                     ++token.exponentDigits;
             }
         } else {
-            setText(token, i, i + 1);
+            token.start = i;
+            token.length = 1;
             ++i;
         }
         layout.tokens.append(token);
