@@ -68,7 +68,8 @@ inline std::optional<std::int32_t> Read(QStringView text) {
 }
 
 inline QString ErrorMessage(QStringView text) {
-    return QStringLiteral("'") + text + QStringLiteral("' n'est pas une valeur entière correcte");
+    return QStringLiteral("'") + text.toString() +
+           QStringLiteral("' n'est pas une valeur entière correcte");
 }
 
 } // namespace ReferenceStrToInt
