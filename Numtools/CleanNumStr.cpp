@@ -25,7 +25,10 @@ QString CleanNumStr(QStringView S, QStringView Allowed) {
     bool exponentKept = false;
     for (qsizetype i = 0; i < S.size(); i += CodePoints::WidthAt(S, i)) {
         const QStringView c = S.sliced(i, CodePoints::WidthAt(S, i));
-        if (contains(Allowed, c)) {
+        if (c.size() == 1 && c.front().isSurrogate()) {
+            // Never kept: two halves apart in S could meet in the result as a character S lacks.
+            continue;
+        } else if (contains(Allowed, c)) {
             result += c;
         } else if (c == u"+" || c == u"-") {
             if (exponentKept)

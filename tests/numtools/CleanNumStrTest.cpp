@@ -42,6 +42,8 @@ const CleanCase cases[] = {
     {"lone_minus", "-", digits, "-"},
     {"pair_allowed_as_a_whole", QStringLiteral("1\U0001F6002"),
      digits + QStringLiteral("\U0001F600"), QStringLiteral("1\U0001F6002")},
+    {"lone_surrogates_never_join", QStringLiteral("1") + QChar(0xD800) + u'2' + QChar(0xDE00),
+     digits + QChar(0xD800) + QChar(0xDE00), "12"},
     {"half_of_pair_not_enough", QStringLiteral("1\U0001F6002"), digits + QChar(0xD83D), "12"},
 };
 
