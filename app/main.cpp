@@ -1,27 +1,5 @@
-#include "TApplication.h"
-#include "TForm1.h"
-
-#include <QIcon>
-#include <cstdio>
-#include <cstdlib>
+#include "LotoMain.h"
 
 int main(int argc, char* argv[]) {
-    const bool platformChosen = std::getenv("QT_QPA_PLATFORM") != nullptr;
-    if (!platformChosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        std::fputs("loto: no display found (set DISPLAY, or QT_QPA_PLATFORM=offscreen)\n", stderr);
-        return EXIT_FAILURE;
-    }
-    TApplication Application(argc, argv);
-    Application.setWindowIcon(QIcon(QStringLiteral(":/icons/loto.png")));
-    Application.Initialize();
-    TForm1* Form1 = nullptr;
-    try {
-        Application.CreateForm(Form1);
-    } catch (const ELayoutError& E) {
-        // A window that cannot be built stops the program before it opens.
-        std::fprintf(stderr, "loto: %s\n", E.what());
-        Application.HandleException(E);
-        return EXIT_FAILURE;
-    }
-    return Application.Run();
+    return LotoMain(argc, argv);
 }

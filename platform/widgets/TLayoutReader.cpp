@@ -10,7 +10,6 @@
 #include <QFontMetrics>
 #include <QMetaEnum>
 #include <QMetaProperty>
-#include <QRegularExpression>
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -410,6 +409,70 @@ private:
     std::vector<std::pair<qlonglong, QWidget*>>& FTabOrders;
 };
 
+// A name: a letter or "_", then letters, digits and "_"; empty when there is none at Pos.
+QStringView NameAt(QStringView Text, qsizetype& Pos) {
+    const qsizetype start = Pos;
+    const auto isNameChar = [](QChar c, bool first) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_' ||
+               (!first && c >= u'0' && c <= u'9');
+    };
+    while (Pos < Text.size() && isNameChar(Text[Pos], Pos == start))
+        ++Pos;
+    return Text.sliced(start, Pos - start);
+}
+
+void SkipBlanks(QStringView Text, qsizetype& Pos) {
+    while (Pos < Text.size() && (Text[Pos] == u' ' || Text[Pos] == u'\t'))
+        ++Pos;
+}
+
+struct TComponentLine {
+    QString Name;
+    QString ClassName;
+};
+
+// "Name: Class", starting in the first column.
+std::optional<TComponentLine> ComponentLine(QStringView Line) {
+    qsizetype pos = 0;
+    const QStringView name = NameAt(Line, pos);
+    SkipBlanks(Line, pos);
+    if (name.isEmpty() || pos >= Line.size() || Line[pos] != u':')
+        return std::nullopt;
+    ++pos;
+    SkipBlanks(Line, pos);
+    const QStringView className = NameAt(Line, pos);
+    SkipBlanks(Line, pos);
+    if (className.isEmpty() || pos != Line.size())
+        return std::nullopt;
+    return TComponentLine{name.toString(), className.toString()};
+}
+
+struct TPropertyLine {
+    QString Name;
+    QString Value;
+};
+
+// "    Name = value" or "    Font.Name = value", indented.
+std::optional<TPropertyLine> PropertyLine(QStringView Line) {
+    qsizetype pos = 0;
+    SkipBlanks(Line, pos);
+    if (pos == 0)
+        return std::nullopt;
+    const qsizetype start = pos;
+    if (NameAt(Line, pos).isEmpty())
+        return std::nullopt;
+    if (pos < Line.size() && Line[pos] == u'.') {
+        ++pos;
+        if (NameAt(Line, pos).isEmpty())
+            return std::nullopt;
+    }
+    const QStringView name = Line.sliced(start, pos - start);
+    SkipBlanks(Line, pos);
+    if (pos >= Line.size() || Line[pos] != u'=')
+        return std::nullopt;
+    return TPropertyLine{name.toString(), Line.sliced(pos + 1).toString()};
+}
+
 } // namespace
 
 TLayoutReader::TLayoutReader(QString LayoutName, QString Text)
@@ -417,11 +480,6 @@ TLayoutReader::TLayoutReader(QString LayoutName, QString Text)
     , FText(std::move(Text)) {}
 
 QList<QWidget*> TLayoutReader::Read(QWidget& Root) const {
-    static const QRegularExpression componentLine(
-        QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*)\\s*:\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*$"));
-    static const QRegularExpression propertyLine(
-        QStringLiteral("^\\s+([A-Za-z_][A-Za-z0-9_]*(?:\\.[A-Za-z_][A-Za-z0-9_]*)?)\\s*=(.*)$"));
-
     std::vector<std::pair<qlonglong, QWidget*>> tabOrders;
     TPropertyWriter writer(Root, tabOrders);
     QWidget* current = nullptr;
@@ -435,9 +493,9 @@ QList<QWidget*> TLayoutReader::Read(QWidget& Root) const {
         if (trimmed.isEmpty() || trimmed.startsWith(u'#'))
             continue;
         try {
-            if (const auto match = componentLine.match(line); match.hasMatch()) {
-                const QString name = match.captured(1);
-                const QString className = match.captured(2);
+            if (const std::optional<TComponentLine> component = ComponentLine(line)) {
+                const QString& name = component->Name;
+                const QString& className = component->ClassName;
                 if (!current) {
                     if (className != ClassOf(Root))
                         throw TFault{QStringLiteral("fiche de classe %1 attendue, %2 trouvée")
@@ -453,15 +511,14 @@ QList<QWidget*> TLayoutReader::Read(QWidget& Root) const {
                 if (!current)
                     throw TFault{QStringLiteral("classe inconnue %1").arg(className)};
                 current->setObjectName(name);
-            } else if (const auto property = propertyLine.match(line); property.hasMatch()) {
+            } else if (const std::optional<TPropertyLine> property = PropertyLine(line)) {
                 if (!current)
                     throw TFault{QStringLiteral("propriété hors de tout composant")};
-                const std::optional<TValue> value =
-                    TValueParser(property.capturedView(2)).ParseAll();
+                const std::optional<TValue> value = TValueParser(property->Value).ParseAll();
                 if (!value)
                     throw TFault{QStringLiteral("valeur illisible pour %1 : %2")
-                                     .arg(property.captured(1), property.captured(2).trimmed())};
-                writer.Write(*current, property.captured(1), *value);
+                                     .arg(property->Name, property->Value.trimmed())};
+                writer.Write(*current, property->Name, *value);
             } else {
                 throw TFault{QStringLiteral("ligne illisible")};
             }
