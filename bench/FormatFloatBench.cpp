@@ -27,7 +27,9 @@ const std::vector<long double>& sampleValues() {
 
 const FormatSettings settings{u'.', u',', QStringLiteral("$")};
 
-void formatFloat(benchmark::State& state, const char16_t* picture) {
+void formatFloat(benchmark::State& state, const char16_t* text) {
+    // A picture held as a string, as the controls hold their masks.
+    const QString picture = QString::fromUtf16(text);
     const std::vector<long double>& values = sampleValues();
     for (auto _ : state) {
         for (const long double value : values)

@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cstring>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -29,11 +28,13 @@ constexpr int kSignificandBits = 63; // below the explicit integer bit
 
 Encoding decode(long double value) {
     static_assert(sizeof(long double) >= 10, "the 80-bit extended format is required");
-    unsigned char bytes[sizeof(long double)];
-    std::memcpy(bytes, &value, sizeof bytes);
+    // The significand in bytes 0-7, sign and exponent in bytes 8-9 (little-endian); read
+    // apart, as the value was stored.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
     Encoding encoding;
     std::memcpy(&encoding.significand, bytes, sizeof encoding.significand);
-    const unsigned signAndExponent = bytes[8] | (unsigned{bytes[9]} << 8);
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&signAndExponent, bytes + 8, sizeof signAndExponent);
     encoding.negative = (signAndExponent & 0x8000) != 0;
     const int field = static_cast<int>(signAndExponent & 0x7FFF);
     const bool integerBit = (encoding.significand >> 63) != 0;
@@ -61,9 +62,10 @@ int topBinaryExponent(const Encoding& encoding) {
     return encoding.binaryExponent + 63 - std::countl_zero(encoding.significand);
 }
 
-// Rounds the 19 digits q (10^18 <= q < 10^19, the first at power x) to 18.
-ExtendedDecimal rounded(const Encoding& encoding, std::uint64_t q, int x) {
-    ExtendedDecimal result;
+// Rounds the 19 digits q (10^18 <= q < 10^19, the first at power x) to 18. Fills the
+// result field by field in place: a whole struct assembled and copied stalls on reading.
+void setRounded(ExtendedDecimal& result, const Encoding& encoding, std::uint64_t q, int x) {
+    result.kind = Kind::Number;
     result.negative = encoding.negative;
     result.digits = q / 10 + (q % 10 >= 5 ? 1 : 0);
     result.exponent = x;
@@ -71,7 +73,6 @@ ExtendedDecimal rounded(const Encoding& encoding, std::uint64_t q, int x) {
         result.digits = kTen17;
         ++result.exponent;
     }
-    return result;
 }
 
 // Natural numbers of any size, 32-bit limbs from the least significant, no leading zero limb.
@@ -181,7 +182,7 @@ Limbs scaled(const Encoding& encoding, int scale) {
     return a;
 }
 
-ExtendedDecimal exactDigits(const Encoding& encoding) {
+void setExactDigits(ExtendedDecimal& result, const Encoding& encoding) {
     // Ask for a digit or two more than needed and drop them: floor(floor(y) / 10) is
     // floor(y / 10), so nothing is lost.
     int scale = 17 - guessDecimalExponent(topBinaryExponent(encoding));
@@ -192,7 +193,7 @@ ExtendedDecimal exactDigits(const Encoding& encoding) {
         divide(q, 10);
         --scale;
     }
-    return rounded(encoding, toUInt64(q), 18 - scale);
+    setRounded(result, encoding, toUInt64(q), 18 - scale);
 }
 
 constexpr int kLargestFastScale = 27; // 5^27 < 2^63
@@ -206,48 +207,51 @@ constexpr std::array<std::uint64_t, kLargestFastScale + 1> kPowersOfFive = [] {
 }();
 
 // floor(significand * 2^binaryExponent * 10^scale) as significand * 5^scale shifted right,
-// exact in 128 bits; nothing for the magnitudes where it does not fit.
-std::optional<ExtendedDecimal> fastDigits(const Encoding& encoding) {
+// exact in 128 bits; false for the magnitudes where it does not fit.
+bool setFastDigits(ExtendedDecimal& result, const Encoding& encoding) {
     if ((encoding.significand >> 63) == 0 || encoding.binaryExponent >= 0)
-        return std::nullopt;
+        return false;
     int scale = 18 - guessDecimalExponent(topBinaryExponent(encoding));
+    std::uint64_t q = 0;
     for (;;) {
         const int rightShift = -encoding.binaryExponent - scale;
         if (scale < 0 || scale > kLargestFastScale || rightShift < 0 || rightShift > 127)
-            return std::nullopt;
-        const unsigned __int128 q = (static_cast<unsigned __int128>(encoding.significand) *
-                                     kPowersOfFive[static_cast<std::size_t>(scale)]) >>
-                                    rightShift;
-        if (q >= kTen19)
+            return false;
+        const unsigned __int128 product = (static_cast<unsigned __int128>(encoding.significand) *
+                                           kPowersOfFive[static_cast<std::size_t>(scale)]) >>
+                                          rightShift;
+        if (product >= kTen19) {
             --scale;
-        else if (q < kTen18)
+        } else if (product < kTen18) {
             ++scale;
-        else
-            return rounded(encoding, static_cast<std::uint64_t>(q), 18 - scale);
+        } else {
+            q = static_cast<std::uint64_t>(product);
+            break;
+        }
     }
-}
-
-ExtendedDecimal special(const Encoding& encoding) {
-    ExtendedDecimal result;
-    result.kind = encoding.kind;
-    result.negative = encoding.negative;
-    return result;
+    setRounded(result, encoding, q, 18 - scale);
+    return true;
 }
 
 } // namespace
 
 ExtendedDecimal ExtendedDecimal::FromValue(long double value) {
     const Encoding encoding = decode(value);
-    if (encoding.kind != Kind::Number || encoding.significand == 0)
-        return special(encoding);
-    if (const std::optional<ExtendedDecimal> fast = fastDigits(encoding))
-        return *fast;
-    return exactDigits(encoding);
+    ExtendedDecimal result;
+    result.kind = encoding.kind;
+    result.negative = encoding.negative;
+    if (encoding.kind == Kind::Number && encoding.significand != 0 &&
+        !setFastDigits(result, encoding))
+        setExactDigits(result, encoding);
+    return result;
 }
 
 ExtendedDecimal ExtendedDecimal::FromValueExact(long double value) {
     const Encoding encoding = decode(value);
-    if (encoding.kind != Kind::Number || encoding.significand == 0)
-        return special(encoding);
-    return exactDigits(encoding);
+    ExtendedDecimal result;
+    result.kind = encoding.kind;
+    result.negative = encoding.negative;
+    if (encoding.kind == Kind::Number && encoding.significand != 0)
+        setExactDigits(result, encoding);
+    return result;
 }

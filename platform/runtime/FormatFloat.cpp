@@ -21,6 +21,38 @@ constexpr std::array<std::uint64_t, kSignificantDigits + 1> kPowersOfTen = [] {
     return powers;
 }();
 
+// Division of the 18 digits (below 2^60) by 10^k as a multiplication: with
+// l = ceil(log2 10^k) and m = ceil(2^(60+l) / 10^k), floor(n / 10^k) is
+// floor(n * m / 2^(60+l)) for every n below 2^60 (Granlund and Montgomery), and m fits in
+// 64 bits. A hardware division here would cost more than all the rest of the rounding.
+struct Reciprocal {
+    std::uint64_t multiplier = 0;
+    int shift = 0;
+};
+
+constexpr int kDividendBits = 60;
+
+constexpr std::array<Reciprocal, kSignificantDigits + 1> kReciprocals = [] {
+    std::array<Reciprocal, kSignificantDigits + 1> reciprocals{};
+    for (std::size_t k = 0; k < reciprocals.size(); ++k) {
+        const std::uint64_t divisor = kPowersOfTen[k];
+        int l = 0;
+        while ((std::uint64_t{1} << l) < divisor)
+            ++l;
+        const unsigned __int128 scale = static_cast<unsigned __int128>(1) << (kDividendBits + l);
+        reciprocals[k].multiplier = static_cast<std::uint64_t>((scale + divisor - 1) / divisor);
+        reciprocals[k].shift = kDividendBits + l;
+    }
+    return reciprocals;
+}();
+
+static_assert(kPowersOfTen[kSignificantDigits] <= std::uint64_t{1} << kDividendBits);
+
+std::uint64_t dividedByPowerOfTen(std::uint64_t n, std::size_t k) {
+    return static_cast<std::uint64_t>(
+        (static_cast<unsigned __int128>(n) * kReciprocals[k].multiplier) >> kReciprocals[k].shift);
+}
+
 // Decimal digits (0..9, no trailing zero) with the power of ten of the first; no digits
 // for zero.
 struct Digits {
@@ -44,10 +76,10 @@ void roundDigits(const ExtendedDecimal& decimal, int kept, Digits& digits) {
     int length = kSignificantDigits;
     digits.exponent = decimal.exponent;
     if (kept < kSignificantDigits) {
-        const std::uint64_t unit =
-            kPowersOfTen[static_cast<std::size_t>(kSignificantDigits - kept)];
-        const bool up = value % unit >= unit / 2;
-        value = value / unit + (up ? 1 : 0);
+        const auto k = static_cast<std::size_t>(kSignificantDigits - kept);
+        const std::uint64_t whole = dividedByPowerOfTen(value, k);
+        const bool up = value - whole * kPowersOfTen[k] >= kPowersOfTen[k] / 2;
+        value = whole + (up ? 1 : 0);
         length = kept;
         if (value == kPowersOfTen[static_cast<std::size_t>(kept)]) {
             value = 1; // 99.96 to three digits: 100
@@ -70,21 +102,28 @@ void roundDigits(const ExtendedDecimal& decimal, int kept, Digits& digits) {
         --digits.count;
 }
 
-// Writes into a buffer sized beforehand: each picture character writes at most two
-// characters, except the first digit place (digits without a place of their own and their
-// separators), the exponent and the minus, which the margin covers.
+// Writes into a buffer sized beforehand, on the stack for ordinary pictures: each picture
+// character writes at most two characters, except the first digit place (digits without a
+// place of their own and their separators), the exponent and the minus, which the margin
+// covers.
 class Output {
 public:
-    explicit Output(qsizetype pictureLength)
-        : text_(2 * pictureLength + kMargin, Qt::Uninitialized)
-        , cursor_(text_.data()) {}
+    explicit Output(qsizetype pictureLength) {
+        buffer_.resize(2 * pictureLength + kMargin);
+        cursor_ = buffer_.data();
+    }
 
-    void put(QChar c) { *cursor_++ = c; }
+    void put(QChar c) { *cursor_++ = c.unicode(); }
     void put(QStringView text) {
-        std::copy(text.begin(), text.end(), cursor_);
+        std::copy(text.utf16(), text.utf16() + text.size(), cursor_);
         cursor_ += text.size();
     }
-    void putDigit(int digit) { put(QChar(u'0' + digit)); }
+    void putDigit(int digit) { *cursor_++ = static_cast<char16_t>(u'0' + digit); }
+    // Without a branch: where the separators fall changes with every value.
+    void putWhen(bool wanted, QChar c) {
+        *cursor_ = c.unicode();
+        cursor_ += wanted ? 1 : 0;
+    }
 
     // At least `least` digits, more as needed.
     void putNumber(int number, int least) {
@@ -95,18 +134,17 @@ public:
         for (; least > length; --least)
             put(u'0');
         while (length > 0)
-            put(QChar(digits[static_cast<std::size_t>(--length)]));
+            *cursor_++ = digits[static_cast<std::size_t>(--length)];
     }
 
-    QString take() && {
-        text_.truncate(cursor_ - text_.data());
-        return std::move(text_);
+    QString text() const {
+        return QString(reinterpret_cast<const QChar*>(buffer_.data()), cursor_ - buffer_.data());
     }
 
 private:
     static constexpr qsizetype kMargin = 64;
-    QString text_;
-    QChar* cursor_;
+    QVarLengthArray<char16_t, 256> buffer_;
+    char16_t* cursor_ = nullptr;
 };
 
 // The general form: up to 15 significant digits without trailing zeros, in fixed notation
@@ -327,9 +365,9 @@ void writeSection(Output& out, const Layout& layout, const Placement& placement,
     const int width = placement.integerDigits;
     // Integer digit j of the written ones, from the left, and the separator after it.
     auto writeIntegerDigit = [&](int j) {
-        out.putDigit(placement.digits.at(width - 1 - j));
-        if (layout.grouping && j < width - 1 && (width - 1 - j) % 3 == 0)
-            out.put(settings.ThousandSeparator);
+        const int power = width - 1 - j;
+        out.putDigit(placement.digits.at(power));
+        out.putWhen(layout.grouping && power > 0 && power % 3 == 0, settings.ThousandSeparator);
     };
     // The digits that have no place of their own go to the first place.
     const int unplaced = width - layout.integerPlaces;
@@ -391,14 +429,14 @@ QString FormatFloat(QStringView picture, long double value, const FormatSettings
     if (section.isEmpty() || (!layout.scientific && decimal.exponent >= kSignificantDigits)) {
         if (decimal.digits != 0) {
             writeGeneral(out, decimal, settings.DecimalSeparator);
-            return std::move(out).take();
+            return out.text();
         }
     } else if (const Placement placement = placementOf(layout, decimal);
                placement.digits.count > 0) {
         if (negative && chosen == 0)
             out.put(u'-');
         writeSection(out, layout, placement, settings);
-        return std::move(out).take();
+        return out.text();
     }
 
     // The value shows only zero digits where it would be written.
@@ -410,7 +448,7 @@ QString FormatFloat(QStringView picture, long double value, const FormatSettings
         const Layout zeroLayout = layoutOf(zeroSection);
         writeSection(out, zeroLayout, placementOf(zeroLayout, ExtendedDecimal{}), settings);
     }
-    return std::move(out).take();
+    return out.text();
 }
 
 QString FormatFloat(QStringView picture, long double value) {
