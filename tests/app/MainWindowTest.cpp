@@ -9,6 +9,7 @@
 #include "TMemo.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -17,7 +18,8 @@
 
 namespace {
 
-// The real window from its real layout, shown and active, in the given locale.
+// The real window from its real layout, shown and active, in the given locale. Any error
+// box is answered, so that a click that fails never waits for a user.
 class MainWindow {
 public:
     explicit MainWindow(const FormatSettings& settings)
@@ -38,6 +40,7 @@ private:
 
 public:
     std::unique_ptr<TForm1> Form;
+    ExceptionBoxWatch Boxes;
 };
 
 QString ProgramName() {
@@ -98,6 +101,12 @@ INSTANTIATE_TEST_SUITE_P(Locales, WindowAfterLoading,
                                            LoadCase{"English", EnglishSettings(), 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ProgramIcon, IsThirtyTwoPixelsSquareInSixteenColours) {
+    const QImage icon(QStringLiteral(":/icons/loto.png"));
+    EXPECT_EQ(icon.size(), QSize(32, 32));
+    EXPECT_EQ(icon.colorCount(), 16);
+}
+
 TEST(MainWindowFocus, TabLeavesTheMemoWithoutTypingATab) {
     MainWindow window(FrenchSettings());
     TForm1& form = *window.Form;
@@ -116,35 +125,36 @@ TEST(MainWindowFocus, EnterOnTheButtonDoesNotClickIt) {
     window.Form->bnTirage->setFocus();
     QTest::keyClick(window.Form->bnTirage, Qt::Key_Return);
     EXPECT_TRUE(window.Form->nliTirage->Items().isEmpty());
+    EXPECT_EQ(window.Boxes.Box.Count, 0);
 }
 
 TEST(MainWindowClick, AnEmptyBetShowsTheDrawThenTheConversionErrorAndKeepsTheCount) {
     ProcessRandom().SetState(0);
     MainWindow window(FrenchSettings());
-    ExceptionBoxWatch watch;
+    const ShownBox& box = window.Boxes.Box;
 
     EXPECT_EQ(window.Click(), QStringList({"1", "10", "14", "2", "33", "43"}));
-    EXPECT_EQ(watch.Box.Count, 1);
-    EXPECT_EQ(watch.Box.Text, "'' n'est pas une valeur entière correcte.");
-    EXPECT_EQ(watch.Box.Caption, ProgramName());
-    EXPECT_EQ(watch.Box.Icon, QMessageBox::Critical);
-    EXPECT_EQ(watch.Box.Format, Qt::PlainText);
-    EXPECT_TRUE(watch.Box.Modal);
+    EXPECT_EQ(box.Count, 1);
+    EXPECT_EQ(box.Text, "'' n'est pas une valeur entière correcte.");
+    EXPECT_EQ(box.Caption, ProgramName());
+    EXPECT_EQ(box.Icon, QMessageBox::Critical);
+    EXPECT_EQ(box.Format, Qt::PlainText);
+    EXPECT_TRUE(box.Modal);
     EXPECT_EQ(window.Form->nlBons->Text(), "0");
 
     // The failed click has used its steps of the generator all the same.
     EXPECT_EQ(window.Click(), QStringList({"16", "19", "21", "24", "5", "8"}));
-    EXPECT_EQ(watch.Box.Count, 2);
+    EXPECT_EQ(box.Count, 2);
     EXPECT_EQ(window.Form->nlBons->Text(), "0");
 }
 
 TEST(MainWindowClick, ABetLineShowsAsTypedNeverAsMarkup) {
     MainWindow window(FrenchSettings());
-    ExceptionBoxWatch watch;
+    const ShownBox& box = window.Boxes.Box;
     window.Form->mePari->SetLines({"<b>7</b>", "1", "2", "3", "4", "5"});
     window.Click();
-    EXPECT_EQ(watch.Box.Text, "'<b>7</b>' n'est pas une valeur entière correcte.");
-    EXPECT_EQ(watch.Box.Format, Qt::PlainText);
+    EXPECT_EQ(box.Text, "'<b>7</b>' n'est pas une valeur entière correcte.");
+    EXPECT_EQ(box.Format, Qt::PlainText);
 }
 
 struct BetCase {
@@ -165,11 +175,11 @@ TEST_P(FirstClickOnABet, ListsTheDrawAndCountsTheHits) {
     const BetCase& c = GetParam();
     ProcessRandom().SetState(0);
     MainWindow window(c.settings);
-    ExceptionBoxWatch watch;
+    const ShownBox& box = window.Boxes.Box;
     window.Form->mePari->SetLines(c.bet);
     EXPECT_EQ(window.Click(), c.listed);
     EXPECT_EQ(window.Form->nlBons->Text(), c.count);
-    EXPECT_EQ(watch.Box.Count, 0);
+    EXPECT_EQ(box.Count, 0);
 }
 
 const QString wide = QString(30, u'0') + u'1'; // wider than the memo: wraps on screen
