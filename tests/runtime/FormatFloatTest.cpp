@@ -219,7 +219,8 @@ void PrintTo(const Encoding& e, std::ostream* os) {
     *os << e.name;
 }
 
-const Encoding encodings[] = {
+// Not numbers: the same word whatever the picture and the setting.
+const Encoding notNumbers[] = {
     {"quiet_nan", u"7FFFC000000000000000", u"NAN"},
     {"negative_nan", u"FFFFC000000000000000", u"NAN"},
     {"signalling_nan", u"7FFF8000000000000001", u"NAN"},
@@ -230,29 +231,41 @@ const Encoding encodings[] = {
     {"unnormal", u"40004000000000000000", u"NAN"},
     {"pseudo_zero", u"40000000000000000000", u"NAN"},
     {"negative_unnormal", u"C0000000000000000001", u"NAN"},
+};
+
+class FormatFloatNotNumbers : public ::testing::TestWithParam<Encoding> {};
+
+TEST_P(FormatFloatNotNumbers, GiveTheirWordWhateverThePicture) {
+    const long double value = fromHex(GetParam().hex);
+    for (const QStringView picture : {u"0.00000000000000000E+0", u"'x'0.00;(0);zero", u""}) {
+        EXPECT_EQ(FormatFloat(picture, value, english), QString::fromUtf16(GetParam().formatted))
+            << picture.toString().toStdString();
+        EXPECT_EQ(FormatFloat(picture, value, french), QString::fromUtf16(GetParam().formatted))
+            << picture.toString().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bits, FormatFloatNotNumbers, ::testing::ValuesIn(notNumbers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Numbers at the bottom of the range, among them encodings that no arithmetic produces.
+const Encoding numbers[] = {
     {"pseudo_denormal", u"00008000000000000000", u"3.36210314311209351E-4932"},
     {"smallest_normal", u"00018000000000000000", u"3.36210314311209351E-4932"},
     {"negative_pseudo_denormal", u"8000C000000000000000", u"-5.04315471466814026E-4932"},
     {"largest_denormal", u"00007FFFFFFFFFFFFFFF", u"3.36210314311209351E-4932"},
+    {"smallest_denormal", u"00000000000000000001", u"3.64519953188247460E-4951"},
     {"negative_zero", u"80000000000000000000", u"0.00000000000000000E+0"},
 };
 
-class FormatFloatEncodings : public ::testing::TestWithParam<Encoding> {};
+class FormatFloatNumbers : public ::testing::TestWithParam<Encoding> {};
 
-TEST_P(FormatFloatEncodings, ClassifiedFromTheBits) {
+TEST_P(FormatFloatNumbers, ClassifiedFromTheBits) {
     EXPECT_EQ(FormatFloat(u"0.00000000000000000E+0", fromHex(GetParam().hex), english),
               QString::fromUtf16(GetParam().formatted));
 }
 
-TEST_P(FormatFloatEncodings, NotANumberWhateverThePicture) {
-    const QString formatted = QString::fromUtf16(GetParam().formatted);
-    if (!formatted.endsWith(u"NAN") && !formatted.endsWith(u"INF"))
-        GTEST_SKIP() << "a number";
-    EXPECT_EQ(FormatFloat(u"'x'0.00;(0);zero", fromHex(GetParam().hex), french), formatted);
-    EXPECT_EQ(FormatFloat(u"", fromHex(GetParam().hex), french), formatted);
-}
-
-INSTANTIATE_TEST_SUITE_P(Bits, FormatFloatEncodings, ::testing::ValuesIn(encodings),
+INSTANTIATE_TEST_SUITE_P(Bits, FormatFloatNumbers, ::testing::ValuesIn(numbers),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormatFloatSettings, ProcessWideSettingsReadAtEveryCall) {
