@@ -1,5 +1,8 @@
 #include "TMemo.h"
 
+#include <QKeyEvent>
+#include <QTextBlock>
+
 TMemo::TMemo(QWidget* AOwner)
     : QPlainTextEdit(AOwner) {
     setLineWrapMode(WidgetWidth);
@@ -9,8 +12,13 @@ TMemo::TMemo(QWidget* AOwner)
     setTabChangesFocus(true);
 }
 
+// The blocks' own texts: the document's plain text would turn no-break spaces into
+// spaces, and a bet line must be read as it was typed.
 QStringList TMemo::Lines() const {
-    return toPlainText().split(u'\n');
+    QStringList lines;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        lines.append(block.text());
+    return lines;
 }
 
 void TMemo::SetLines(const QStringList& Value) {
@@ -18,5 +26,27 @@ void TMemo::SetLines(const QStringList& Value) {
 }
 
 QString TMemo::Line(int Index) const {
-    return Lines().value(Index).left(MaxLineLength);
+    const QTextBlock block = document()->findBlockByNumber(Index);
+    if (!block.isValid())
+        return {};
+    const QString text = block.text();
+    qsizetype length = std::min(text.size(), MaxLineLength);
+    // The cut never leaves half a character behind.
+    if (length < text.size() && text[length - 1].isHighSurrogate())
+        --length;
+    return text.left(length);
+}
+
+// Shift+Enter starts a new line too, instead of a break inside the line: every break the
+// user types separates bet lines.
+void TMemo::keyPressEvent(QKeyEvent* Event) {
+    const bool enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
+    if (enter && (Event->modifiers() & Qt::ShiftModifier)) {
+        QKeyEvent plain(Event->type(), Event->key(), Event->modifiers() & ~Qt::ShiftModifier,
+                        Event->text(), Event->isAutoRepeat(), Event->count());
+        QPlainTextEdit::keyPressEvent(&plain);
+        Event->setAccepted(plain.isAccepted());
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(Event);
 }

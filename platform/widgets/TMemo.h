@@ -15,9 +15,13 @@ public:
 
     QStringList Lines() const;
     void SetLines(const QStringList& Value);
-    // Line Index as typed, without its line break and cut at MaxLineLength characters;
-    // empty when the memo has fewer lines.
+    // Line Index as typed, without its line break and cut at MaxLineLength code units
+    // (one less where the cut would split a character); empty when the memo has fewer
+    // lines.
     QString Line(int Index) const;
 
     static constexpr qsizetype MaxLineLength = 4096;
+
+protected:
+    void keyPressEvent(QKeyEvent* Event) override;
 };
