@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <iomanip>
 #include <random>
+#include <sstream>
 
 // Failing comparisons show texts, not code units.
 static void PrintTo(const QString& text, std::ostream* os) {
@@ -304,6 +306,8 @@ const Rounding roundings[] = {
     {"below_1e_minus_9", 9.87654321e-10L, 987654321000000000, -10},
     {"half", 0.5L, 500000000000000000, -1},
     {"negative", -2.5L, 250000000000000000, 0},
+    {"tie_above_1e18", 1000000000000000005.0L, 100000000000000001, 18},
+    {"tie_above_1e19", 10000000000000000050.0L, 100000000000000001, 19},
     {"largest_significand", 18446744073709551615.0L, 184467440737095516, 19},
 };
 
@@ -332,12 +336,16 @@ long double fromBits(std::uint16_t signAndExponent, std::uint64_t significand) {
     return value;
 }
 
-void expectSameDigits(long double value, std::uint16_t signAndExponent, std::uint64_t significand) {
+void expectSameDigits(long double value) {
     const ExtendedDecimal fast = ExtendedDecimal::FromValue(value);
     const ExtendedDecimal exact = ExtendedDecimal::FromValueExact(value);
-    EXPECT_EQ(fast, exact) << std::hex << signAndExponent << " " << significand << ": " << std::dec
-                           << fast.digits << "E" << fast.exponent << " against " << exact.digits
-                           << "E" << exact.exponent;
+    unsigned char bytes[sizeof(long double)] = {};
+    std::memcpy(bytes, &value, sizeof bytes);
+    std::ostringstream hex;
+    for (int i = 9; i >= 0; --i)
+        hex << std::hex << std::setw(2) << std::setfill('0') << int{bytes[i]};
+    EXPECT_EQ(fast, exact) << hex.str() << ": " << fast.digits << "E" << fast.exponent
+                           << " against " << exact.digits << "E" << exact.exponent;
 }
 
 // Random significands at every binary exponent of the 128-bit range and a little beyond,
@@ -349,34 +357,45 @@ TEST(ExtendedDecimalPaths, FastPathGivesTheExactDigits) {
         for (int i = 0; i < 2000; ++i) {
             const auto field = static_cast<std::uint16_t>(exponent | (i % 2 == 0 ? 0 : 0x8000));
             const std::uint64_t significand = random() | (1ULL << 63);
-            expectSameDigits(fromBits(field, significand), field, significand);
+            expectSameDigits(fromBits(field, significand));
         }
     }
     for (int i = 0; i < 4000; ++i) {
         const auto field = static_cast<std::uint16_t>(random());
         const std::uint64_t significand = random();
-        expectSameDigits(fromBits(field, significand), field, significand);
+        expectSameDigits(fromBits(field, significand));
     }
 }
 
-// Values next to the decimal boundaries, where the digit count changes, and next to ties.
-TEST(ExtendedDecimalPaths, FastPathAtDecimalBoundaries) {
-    for (int power = -12; power <= 20; ++power) {
-        for (const long double base : {1.0L, 5.0L, 9.99999999999999999L}) {
-            long double value = base;
-            for (int p = 0; p < (power < 0 ? -power : power); ++p)
-                value = power < 0 ? value / 10 : value * 10;
+// Powers of ten and their neighbours, where the digit count changes: 10^p is exact up to
+// 10^27, and 1/10^p is one correctly rounded division.
+TEST(ExtendedDecimalPaths, FastPathAtPowersOfTen) {
+    long double power = 1;
+    for (int p = 0; p <= 27; ++p, power *= 10) {
+        for (long double value : {power, 1 / power}) {
             long double below = value;
             long double above = value;
             for (int step = 0; step < 3; ++step) {
+                expectSameDigits(below);
+                expectSameDigits(above);
                 below = std::nextafter(below, 0.0L);
                 above = std::nextafter(above, 1e30L);
-                for (const long double v : {below, value, above}) {
-                    std::uint64_t significand;
-                    std::memcpy(&significand, &v, sizeof significand);
-                    expectSameDigits(v, 0, significand);
-                }
             }
+        }
+    }
+}
+
+// n + 1/2 for an 18-digit n is exact in 64 bits and a tie at the last digit: away from zero.
+TEST(ExtendedDecimalPaths, TiesAtTheLastDigitRoundAwayFromZero) {
+    std::mt19937_64 random(18);
+    std::uniform_int_distribution<std::uint64_t> digits(100000000000000000, 999999999999999998);
+    for (int i = 0; i < 10000; ++i) {
+        const std::uint64_t n = digits(random);
+        const long double tie = (i % 2 == 0 ? 1 : -1) * (static_cast<long double>(n) + 0.5L);
+        for (const ExtendedDecimal& decimal :
+             {ExtendedDecimal::FromValue(tie), ExtendedDecimal::FromValueExact(tie)}) {
+            ASSERT_EQ(decimal.digits, n + 1) << n;
+            ASSERT_EQ(decimal.exponent, 17) << n;
         }
     }
 }
