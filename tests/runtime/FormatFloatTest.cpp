@@ -37,8 +37,8 @@ const FormatSettings french{u',', QChar(0x202F), QStringLiteral("€")};
 TEST(FormatFloatCases, EveryRecordedCase) {
     QFile file(QStringLiteral(LOTO_TEST_DATA_DIR "/pictures-cases.tsv"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "cannot read " << file.fileName().toStdString();
+    ASSERT_FALSE(file.atEnd()) << file.fileName().toStdString() << " is empty";
     int lineNumber = 0;
-    int checked = 0;
     while (!file.atEnd()) {
         ++lineNumber;
         QString line = QString::fromUtf8(file.readLine());
@@ -56,9 +56,7 @@ TEST(FormatFloatCases, EveryRecordedCase) {
                                   << fields[2].toStdString() << "] [" << fields[3].toStdString()
                                   << "]\n  expected [" << fields[4].toStdString()
                                   << "]\n       got [" << got.toStdString() << "]";
-        ++checked;
     }
-    EXPECT_GT(checked, 0);
 }
 
 // One picture and value with the result in an English setting ("." and ","); the French
