@@ -69,12 +69,7 @@ void TForm::showEvent(QShowEvent* Event) {
     if (FShown || Event->spontaneous())
         return;
     FShown = true;
-    const QRect frame(pos(), frameGeometry().size());
-    const QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen)
-        move(FitOnScreen(frame, screen->availableGeometry()));
+    KeepOnScreen();
     // The first control in tab order that takes the focus has it when the window opens.
     for (QWidget* control : FTabOrder) {
         if (control && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)) {
@@ -82,4 +77,26 @@ void TForm::showEvent(QShowEvent* Event) {
             break;
         }
     }
+}
+
+// A window manager adds its frame only once the window is mapped: the first activation
+// checks the place again with the frame's real size.
+bool TForm::event(QEvent* Event) {
+    if (Event->type() == QEvent::WindowActivate && !FActivated) {
+        FActivated = true;
+        KeepOnScreen();
+    }
+    return QWidget::event(Event);
+}
+
+void TForm::KeepOnScreen() {
+    const QRect frame(pos(), frameGeometry().size());
+    const QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QPoint place = FitOnScreen(frame, screen->availableGeometry());
+    if (place != pos())
+        move(place);
 }

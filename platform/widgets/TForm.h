@@ -51,15 +51,18 @@ protected:
     }
 
     void showEvent(QShowEvent* Event) override;
+    bool event(QEvent* Event) override;
 
 private:
     void FitToComponents();
+    void KeepOnScreen();
 
     QString FLayoutName;
     QList<QPointer<QWidget>> FTabOrder;
     TColor FColor = clBtnFace;
     bool FAutoSize = false;
     bool FShown = false;
+    bool FActivated = false;
     int FPixelsPerInch = 96;
     int FTextHeight = 13;
     bool FOldCreateOrder = false;

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Starts the built program on a virtual display under the given LANG and waits for its
-# window to appear by its caption; then ends the program and the display.
-# Usage: window-on-display.sh <program> <LANG>
+# Starts the built program on a virtual display of the given size under the given LANG,
+# waits for its window to appear by its caption and checks its place: 639, 708, or moved
+# just enough to be wholly on the screen. Then ends the program and the display.
+# Usage: window-on-display.sh <program> <LANG> <width>x<height>
 set -euo pipefail
 program=$1
 export LANG=$2
+screen=$3
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 fd_file=$(mktemp)
-Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$fd_file" 2>/dev/null &
+Xvfb -displayfd 1 -screen 0 "${screen}x24" -nolisten tcp >"$fd_file" 2>/dev/null &
 xvfb=$!
 program_pid=
 cleanup() {
@@ -35,4 +37,13 @@ if ! window=$(timeout 20 xdotool search --sync --name '^Simulation de tirages du
     exit 1
 fi
 kill -0 "$program_pid" || { echo "the program ended by itself" >&2; exit 1; }
-echo "window $window under LANG=$LANG"
+
+# No window manager runs here: the window has no frame, its place is its client's place.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+expected_x=$((639 < ${screen%x*} - WIDTH ? 639 : ${screen%x*} - WIDTH))
+expected_y=$((708 < ${screen#*x} - HEIGHT ? 708 : ${screen#*x} - HEIGHT))
+if [ "$X,$Y" != "$expected_x,$expected_y" ]; then
+    echo "window ${WIDTH}x$HEIGHT at $X,$Y on a $screen screen, expected at $expected_x,$expected_y" >&2
+    exit 1
+fi
+echo "window ${WIDTH}x$HEIGHT at $X,$Y on a $screen screen under LANG=$LANG"
