@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 int LotoMain(int argc, char* argv[], const std::function<void(TApplication&)>& WhenRunning) {
     const bool platformChosen = std::getenv("QT_QPA_PLATFORM") != nullptr;
@@ -19,8 +20,9 @@ int LotoMain(int argc, char* argv[], const std::function<void(TApplication&)>& W
     TForm1* Form1 = nullptr;
     try {
         Application.CreateForm(Form1);
-    } catch (const ELayoutError& E) {
-        // A window that cannot be built stops the program before it opens.
+    } catch (const std::exception& E) {
+        // A window that cannot be built (a fault in its layout) stops the program before
+        // it opens.
         std::fprintf(stderr, "loto: %s\n", E.what());
         Application.HandleException(E);
         return EXIT_FAILURE;
