@@ -210,21 +210,62 @@ Sections split(QStringView picture) {
     return sections;
 }
 
-enum class TokenKind : std::uint8_t { IntegerPlace, Point, DecimalPlace, Exponent, Text };
+enum class TokenKind : std::uint8_t { IntegerPlace, Point, DecimalPlace, Grouping, Exponent, Text };
 
-// Kept small, as a section may have many.
 struct Token {
-    // The literal text, or the letter and sign of the exponent, within the section.
-    qsizetype start = 0;
-    std::uint32_t length = 0;
     TokenKind kind = TokenKind::Text;
-    std::int8_t exponentDigits = 0; // the least number of exponent digits
+    int exponentDigits = 0; // the least number of exponent digits
+    QStringView text;       // the literal text, or the letter and sign of the exponent
 };
 
-// A section read into its pieces and what they ask for.
+// Calls visit with each piece of the section in order. Only the first "." is the point
+// (later ones are ignored) and only the first E+, E-, e+ or e- the exponent (later ones are
+// text).
+template <typename Visit>
+void lex(QStringView section, Visit&& visit) {
+    bool afterPoint = false;
+    bool exponentSeen = false;
+    qsizetype i = 0;
+    while (i < section.size()) {
+        const QChar c = section[i];
+        Token token;
+        if (c == u'0' || c == u'#') {
+            token.kind = afterPoint ? TokenKind::DecimalPlace : TokenKind::IntegerPlace;
+            token.text = section.sliced(i, 1);
+            ++i;
+        } else if (c == u'.') {
+            ++i;
+            if (afterPoint)
+                continue;
+            afterPoint = true;
+            token.kind = TokenKind::Point;
+        } else if (c == u',') {
+            token.kind = TokenKind::Grouping;
+            ++i;
+        } else if (isQuote(c)) {
+            const qsizetype close = section.indexOf(c, i + 1);
+            const qsizetype end = close < 0 ? section.size() : close;
+            token.text = section.sliced(i + 1, end - i - 1);
+            i = close < 0 ? end : end + 1;
+        } else if ((c == u'E' || c == u'e') && !exponentSeen && i + 1 < section.size() &&
+                   (section[i + 1] == u'+' || section[i + 1] == u'-')) {
+            exponentSeen = true;
+            token.kind = TokenKind::Exponent;
+            token.text = section.sliced(i, 2);
+            i += 2;
+            for (; i < section.size() && section[i] == u'0'; ++i)
+                token.exponentDigits = std::min(token.exponentDigits + 1, kMaxExponentDigits);
+        } else {
+            token.text = section.sliced(i, 1);
+            ++i;
+        }
+        visit(token);
+    }
+}
+
+// What a section asks for.
 struct Layout {
     QStringView section;
-    QVarLengthArray<Token, 32> tokens;
     int integerPlaces = 0;
     int forcedInteger = 0; // from the leftmost "0" before the point up to the point
     int decimalPlaces = 0;
@@ -233,76 +274,33 @@ struct Layout {
     bool scientific = false;
 };
 
-// Quoted text too long for one token's length takes several.
-void appendText(Layout& layout, qsizetype start, qsizetype end) {
-    constexpr qsizetype kLongest = UINT32_MAX;
-    do {
-        Token token;
-        token.start = start;
-        token.length = static_cast<std::uint32_t>(std::min(end - start, kLongest));
-        layout.tokens.append(token);
-        start += token.length;
-    } while (start < end);
-}
-
-// Only the first "." is the point (later ones are ignored) and only the first E+, E-, e+ or
-// e- the exponent (later ones are text). A "," writes nothing wherever it stands.
 Layout layoutOf(QStringView section) {
     Layout layout;
     layout.section = section;
-    bool afterPoint = false;
     int firstZero = -1;
-    qsizetype i = 0;
-    while (i < section.size()) {
-        const QChar c = section[i];
-        Token token;
-        if (c == u'0' || c == u'#') {
-            ++i;
-            if (afterPoint) {
-                token.kind = TokenKind::DecimalPlace;
-                ++layout.decimalPlaces;
-                if (c == u'0')
-                    layout.forcedDecimals = layout.decimalPlaces;
-            } else {
-                token.kind = TokenKind::IntegerPlace;
-                if (c == u'0' && firstZero < 0)
-                    firstZero = layout.integerPlaces;
-                ++layout.integerPlaces;
-            }
-        } else if (c == u'.') {
-            ++i;
-            if (afterPoint)
-                continue;
-            afterPoint = true;
-            token.kind = TokenKind::Point;
-        } else if (c == u',') {
-            ++i;
+    lex(section, [&](const Token& token) {
+        switch (token.kind) {
+        case TokenKind::IntegerPlace:
+            if (token.text[0] == u'0' && firstZero < 0)
+                firstZero = layout.integerPlaces;
+            ++layout.integerPlaces;
+            break;
+        case TokenKind::DecimalPlace:
+            ++layout.decimalPlaces;
+            if (token.text[0] == u'0')
+                layout.forcedDecimals = layout.decimalPlaces;
+            break;
+        case TokenKind::Grouping:
             layout.grouping = true;
-            continue;
-        } else if (isQuote(c)) {
-            const qsizetype close = section.indexOf(c, i + 1);
-            const qsizetype end = close < 0 ? section.size() : close;
-            appendText(layout, i + 1, end);
-            i = close < 0 ? end : end + 1;
-            continue;
-        } else if ((c == u'E' || c == u'e') && !layout.scientific && i + 1 < section.size() &&
-                   (section[i + 1] == u'+' || section[i + 1] == u'-')) {
+            break;
+        case TokenKind::Exponent:
             layout.scientific = true;
-            token.kind = TokenKind::Exponent;
-            token.start = i;
-            token.length = 2;
-            i += 2;
-            for (; i < section.size() && section[i] == u'0'; ++i) {
-                if (token.exponentDigits < kMaxExponentDigits)
-                    ++token.exponentDigits;
-            }
-        } else {
-            token.start = i;
-            token.length = 1;
-            ++i;
+            break;
+        case TokenKind::Point:
+        case TokenKind::Text:
+            break;
         }
-        layout.tokens.append(token);
-    }
+    });
     if (firstZero >= 0)
         layout.forcedInteger = layout.integerPlaces - firstZero;
     return layout;
@@ -373,7 +371,7 @@ void writeSection(Output& out, const Layout& layout, const Placement& placement,
     const int unplaced = width - layout.integerPlaces;
     int integerPlace = 0;
     int decimalPlace = 0;
-    for (const Token& token : layout.tokens) {
+    lex(layout.section, [&](const Token& token) {
         switch (token.kind) {
         case TokenKind::IntegerPlace: {
             const int last = integerPlace + unplaced;
@@ -396,19 +394,21 @@ void writeSection(Output& out, const Layout& layout, const Placement& placement,
                 out.put(settings.DecimalSeparator);
             break;
         case TokenKind::Exponent:
-            out.put(layout.section[token.start]);
+            out.put(token.text[0]);
             if (placement.exponent < 0)
                 out.put(u'-');
-            else if (layout.section[token.start + 1] == u'+')
+            else if (token.text[1] == u'+')
                 out.put(u'+');
             out.putNumber(placement.exponent < 0 ? -placement.exponent : placement.exponent,
                           token.exponentDigits);
             break;
         case TokenKind::Text:
-            out.put(layout.section.sliced(token.start, token.length));
+            out.put(token.text);
+            break;
+        case TokenKind::Grouping: // a "," writes nothing wherever it stands
             break;
         }
-    }
+    });
 }
 
 } // namespace
