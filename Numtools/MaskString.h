@@ -14,8 +14,6 @@ public:
     TMaskString(QStringView text);
     TMaskString(const QString& text)
         : TMaskString(QStringView(text)) {}
-    TMaskString(const char16_t* text)
-        : TMaskString(QStringView(text)) {}
 
     const QString& Text() const { return FText; }
     operator QStringView() const { return FText; }

@@ -11,6 +11,7 @@
 // pictures handed to FormatFloat. The separator is read afresh at every use.
 class TNumberMask {
 public:
+    // What a writer changed: nothing, the decimals alone, or the mask (and its decimals).
     enum class TChange { None, Decimals, Mask };
 
     // "0", the separator, "00"; two decimals.
