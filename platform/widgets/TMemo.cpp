@@ -6,7 +6,10 @@
 TMemo::TMemo(QWidget* AOwner)
     : QPlainTextEdit(AOwner) {
     setLineWrapMode(WidgetWidth);
-    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Long lines break anywhere: under word-boundary wrapping Qt lays out a long unbroken
+    // word in quadratic time (seconds for a pasted line of 100,000 digits); bet lines are
+    // numbers, which this wraps the same way.
+    setWordWrapMode(QTextOption::WrapAnywhere);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
