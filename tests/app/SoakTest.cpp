@@ -1,0 +1,205 @@
+// Ten thousand clicks on the real window with bets of every kind: each click must list
+// the draw the generator predicts, count what an independent reading counts, and report
+// the first bad line, without memory growing with the number of clicks.
+#include "ExceptionBox.h"
+#include "LocaleScope.h"
+#include "LottoDraw.h"
+#include "Numtools.h"
+#include "QStringPrinter.h"
+#include "ReferenceStrToInt.h"
+#include "TButton.h"
+#include "TForm1.h"
+#include "TMemo.h"
+
+#include <QStringList>
+#include <QTest>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <malloc.h>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+// Bet lines of every kind a user could type or paste.
+class BetTexts {
+public:
+    QStringList Bet() {
+        // Mostly six lines; sometimes fewer (the missing ones read as empty) or more.
+        const int count = pick(10) == 0 ? pick(9) : 6;
+        QStringList lines;
+        for (int i = 0; i < count; ++i)
+            lines.push_back(Line());
+        return lines;
+    }
+
+private:
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(FRandom); }
+
+    QString number() { return QString::number(pick(49) + 1); }
+
+    QString digits(int length) {
+        QString text;
+        for (int i = 0; i < length; ++i)
+            text += QChar(u'0' + pick(10));
+        return text;
+    }
+
+    // Any character except those that end a line in the memo: line breaks, and the
+    // noncharacters U+FDD0..U+FDEF, which the text document reserves as frame marks.
+    QString unicode(int length) {
+        QString text;
+        while (text.size() < length) {
+            const auto c = static_cast<char32_t>(pick(0x30000));
+            if ((c >= 0xD800 && c <= 0xDFFF) || c == u'\n' || c == u'\r' || c == 0x2028 ||
+                c == 0x2029 || c < 0x20 || (c >= 0xFDD0 && c <= 0xFDEF))
+                continue;
+            text += QString::fromUcs4(&c, 1);
+        }
+        return text;
+    }
+
+    QString Line() {
+        static const QStringList prefixes = {"$", "x", "X", "0x", "0X"};
+        static const QStringList markup = {"<b>7</b>", "<i>12", "&amp;", "<img src=x>", "</p>"};
+        static const QStringList spaces = {"\u00A0", "\u2007", "\u3000", "\u202F"};
+        switch (pick(20)) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+            return number();
+        case 6:
+            return QString(pick(4), u' ') + (pick(2) ? "+" : "") + QString(pick(3), u'0') +
+                   number();
+        case 7:
+            return prefixes[pick(prefixes.size())] + QString::number(pick(49) + 1, 16);
+        case 8:
+            return {};
+        case 9:
+            return QString(1 + pick(5), u' ');
+        case 10:
+            return QStringList{"+", "-", "$", "0x", "x", "-$1"}[pick(6)];
+        case 11:
+            return (pick(2) ? "-" : "") + digits(9 + pick(25));
+        case 12:
+            return "$" + digits(8 + pick(3));
+        case 13:
+            // Trailing spaces, tabs and spaces that are not the space character.
+            return pick(2) ? number() + " "
+                           : (pick(2) ? "\t" : spaces[pick(spaces.size())]) + number();
+        case 14:
+            return markup[pick(markup.size())];
+        case 15:
+        case 16:
+            return unicode(1 + pick(20));
+        case 17:
+            return QString::number(pick(2000) - 1000);
+        case 18:
+            // Very long lines, rarely: digits or any text up to 100,000 characters.
+            if (pick(20) == 0)
+                return pick(2) ? digits(1 + pick(100000)) : unicode(1 + pick(100000));
+            return number();
+        default:
+            return "$FFFFFFFF";
+        }
+    }
+
+    std::mt19937 FRandom{20261222};
+};
+
+// Heap in use, from the allocator itself: steadier than the resident size.
+std::size_t heapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// A line as the count reads it: up to the line limit, never half a character.
+QString readLimit(const QString& line) {
+    qsizetype length = std::min(line.size(), TMemo::MaxLineLength);
+    if (length < line.size() && QChar::isHighSurrogate(line[length - 1].unicode()))
+        --length;
+    return line.left(length);
+}
+
+std::vector<int> sortedNumbers(const QStringList& items) {
+    std::vector<int> numbers;
+    for (const QString& item : items)
+        numbers.push_back(item.toInt());
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+TEST(Soak, TenThousandClicksWithBetsOfEveryKind) {
+    LocaleScope french(FrenchSettings());
+    ProcessRandom().SetState(0);
+    RandomGenerator predicted;
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ExceptionBoxWatch watch;
+    BetTexts bets;
+    QString shownCount = form->nlBons->Text();
+    std::size_t heapAfter100 = 0;
+
+    for (int click = 1; click <= 10000; ++click) {
+        const QStringList bet = bets.Bet();
+        form->mePari->SetLines(bet);
+        const int boxesBefore = watch.Box.Count;
+        form->bnTirage->click();
+
+        const TDraw draw = Draw(predicted);
+        std::vector<int> drawn(draw.begin(), draw.end());
+        std::sort(drawn.begin(), drawn.end());
+        ASSERT_EQ(sortedNumbers(form->nliTirage->Items()), drawn) << "click " << click;
+
+        // The independent recount over the lines as typed, each read up to its limit.
+        int count = 0;
+        QString firstBad;
+        bool failed = false;
+        for (int line = 0; line < 6 && !failed; ++line) {
+            const QString text = line < bet.size() ? readLimit(bet[line]) : QString();
+            const auto value = ReferenceStrToInt::Read(text);
+            if (!value) {
+                failed = true;
+                firstBad = text;
+                break;
+            }
+            count += static_cast<int>(std::count(drawn.begin(), drawn.end(), *value));
+        }
+
+        if (failed) {
+            ASSERT_EQ(watch.Box.Count, boxesBefore + 1) << "click " << click;
+            ASSERT_EQ(watch.Box.Text, ReferenceStrToInt::ErrorMessage(firstBad) + u'.')
+                << "click " << click;
+            ASSERT_EQ(form->nlBons->Text(), shownCount) << "click " << click;
+        } else {
+            ASSERT_EQ(watch.Box.Count, boxesBefore) << "click " << click;
+            shownCount = QString::number(count);
+            ASSERT_EQ(form->nlBons->Text(), shownCount) << "click " << click;
+        }
+
+        if (click == 100 || click == 10000) {
+            form->mePari->SetLines(QStringList(6, QString()));
+            QCoreApplication::processEvents();
+            if (click == 100)
+                heapAfter100 = heapInUse();
+        }
+    }
+
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's allocator keeps freed blocks in quarantine; it checks leaks itself.
+#else
+    const std::size_t heapAfter10000 = heapInUse();
+    const std::ptrdiff_t growth =
+        static_cast<std::ptrdiff_t>(heapAfter10000) - static_cast<std::ptrdiff_t>(heapAfter100);
+    RecordProperty("heap_growth_bytes", std::to_string(growth));
+    EXPECT_LT(growth, 4 << 20) << "heap after 100 clicks: " << heapAfter100
+                               << ", after 10,000: " << heapAfter10000;
+#endif
+}
+
+} // namespace
