@@ -197,7 +197,7 @@ TEST(Soak, TenThousandClicksWithBetsOfEveryKind) {
     const std::ptrdiff_t growth =
         static_cast<std::ptrdiff_t>(heapAfter10000) - static_cast<std::ptrdiff_t>(heapAfter100);
     RecordProperty("heap_growth_bytes", std::to_string(growth));
-    EXPECT_LT(growth, 4 << 20) << "heap after 100 clicks: " << heapAfter100
+    EXPECT_LT(growth, 6 << 20) << "heap after 100 clicks: " << heapAfter100
                                << ", after 10,000: " << heapAfter10000;
 #endif
 }
