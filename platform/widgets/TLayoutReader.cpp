@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
 #include <QMetaEnum>
 #include <QMetaProperty>
 #include <algorithm>
@@ -175,10 +176,18 @@ std::optional<bool> BooleanOf(const TValue& Value) {
 
 // Layouts name the fonts of the machine they were designed on; where a font is missing
 // here, the system's sans-serif takes its place.
+// Each question to the font database costs a font-configuration lookup, and a layout names
+// the same family again and again: the answer is kept for the run.
 QString FamilyHere(const QString& Family) {
-    if (QFontDatabase::hasFamily(Family))
-        return Family;
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    static QHash<QString, QString> here;
+    auto found = here.constFind(Family);
+    if (found == here.cend()) {
+        found = here.insert(Family,
+                            QFontDatabase::hasFamily(Family)
+                                ? Family
+                                : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    }
+    return *found;
 }
 
 // A negative height is the character height in pixels; a positive one the full cell
