@@ -1,5 +1,8 @@
 #include "ControlTypes.h"
 
+#include <QApplication>
+#include <QWidget>
+
 namespace ControlTypes {
 
 QPalette::ColorRole PaletteRole(TColor color) {
@@ -14,6 +17,12 @@ QPalette::ColorRole PaletteRole(TColor color) {
         return QPalette::Text;
     }
     return QPalette::Base;
+}
+
+void ApplyColor(QWidget& control, QPalette::ColorRole role, TColor color) {
+    QPalette palette = control.palette();
+    palette.setColor(role, ColorOf(color, QApplication::palette(&control)));
+    control.setPalette(palette);
 }
 
 } // namespace ControlTypes

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPalette>
 
+class QWidget;
+
 // The enumerations that controls publish. Registered with Qt's meta-object system so that
 // a stored layout can name their values ("clBtnFace", "bsSingle").
 namespace ControlTypes {
@@ -24,6 +26,9 @@ QPalette::ColorRole PaletteRole(TColor color);
 inline QColor ColorOf(TColor color, const QPalette& palette) {
     return palette.color(PaletteRole(color));
 }
+
+// Fills the given role of the control's palette with a system colour of the application.
+void ApplyColor(QWidget& control, QPalette::ColorRole role, TColor color);
 
 } // namespace ControlTypes
 

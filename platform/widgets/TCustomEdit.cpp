@@ -1,6 +1,5 @@
 #include "TCustomEdit.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QPaintEvent>
 
@@ -8,13 +7,15 @@ TCustomEdit::TCustomEdit(QWidget* AOwner)
     : QLineEdit(AOwner) {}
 
 void TCustomEdit::SetColor(TColor Value) {
+    if (Value == FColor)
+        return;
     FColor = Value;
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Base, ControlTypes::ColorOf(Value, QApplication::palette(this)));
-    setPalette(palette);
+    ControlTypes::ApplyColor(*this, QPalette::Base, Value);
 }
 
 void TCustomEdit::SetBorderStyle(TBorderStyle Value) {
+    if (Value == FBorderStyle)
+        return;
     FBorderStyle = Value;
     setFrame(Value == bsSingle);
 }

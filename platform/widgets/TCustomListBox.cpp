@@ -2,7 +2,6 @@
 
 #include "TListBoxModel.h"
 
-#include <QApplication>
 #include <algorithm>
 
 TCustomListBox::TCustomListBox(QWidget* AOwner)
@@ -15,13 +14,15 @@ TCustomListBox::TCustomListBox(QWidget* AOwner)
 }
 
 void TCustomListBox::SetColor(TColor Value) {
+    if (Value == FColor)
+        return;
     FColor = Value;
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Base, ControlTypes::ColorOf(Value, QApplication::palette(this)));
-    setPalette(palette);
+    ControlTypes::ApplyColor(*this, QPalette::Base, Value);
 }
 
 void TCustomListBox::SetBorderStyle(TBorderStyle Value) {
+    if (Value == FBorderStyle)
+        return;
     FBorderStyle = Value;
     setFrameShape(Value == bsSingle ? QFrame::StyledPanel : QFrame::NoFrame);
 }

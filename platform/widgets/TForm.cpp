@@ -2,23 +2,23 @@
 
 #include "TLayoutReader.h"
 
-#include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
 
 TForm::TForm(QWidget* AOwner)
     : QWidget(AOwner) {
-    SetColor(clBtnFace);
+    ControlTypes::ApplyColor(*this, QPalette::Window, FColor);
+    setAutoFillBackground(true);
 }
 
 void TForm::SetColor(TColor Value) {
+    if (Value == FColor)
+        return;
     FColor = Value;
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ControlTypes::ColorOf(Value, QApplication::palette(this)));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    ControlTypes::ApplyColor(*this, QPalette::Window, Value);
 }
 
 void TForm::SetAutoSize(bool Value) {
