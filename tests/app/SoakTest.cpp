@@ -111,6 +111,12 @@ private:
     std::mt19937 FRandom{20261222};
 };
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool addressSanitizer = true;
+#else
+constexpr bool addressSanitizer = false;
+#endif
+
 // Heap in use, from the allocator itself: steadier than the resident size.
 std::size_t heapInUse() {
     const struct mallinfo2 info = mallinfo2();
@@ -190,16 +196,16 @@ TEST(Soak, TenThousandClicksWithBetsOfEveryKind) {
         }
     }
 
-#if defined(__SANITIZE_ADDRESS__)
-    // The sanitizer's allocator keeps freed blocks in quarantine; it checks leaks itself.
-#else
     const std::size_t heapAfter10000 = heapInUse();
     const std::ptrdiff_t growth =
         static_cast<std::ptrdiff_t>(heapAfter10000) - static_cast<std::ptrdiff_t>(heapAfter100);
     RecordProperty("heap_growth_bytes", std::to_string(growth));
-    EXPECT_LT(growth, 6 << 20) << "heap after 100 clicks: " << heapAfter100
-                               << ", after 10,000: " << heapAfter10000;
-#endif
+    // The address sanitizer's allocator keeps freed blocks in quarantine (and checks
+    // leaks itself), so the heap is compared only without it.
+    if (!addressSanitizer) {
+        EXPECT_LT(growth, 6 << 20)
+            << "heap after 100 clicks: " << heapAfter100 << ", after 10,000: " << heapAfter10000;
+    }
 }
 
 } // namespace
