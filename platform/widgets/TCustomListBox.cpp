@@ -11,6 +11,10 @@ TCustomListBox::TCustomListBox(QWidget* AOwner)
     setEditTriggers(NoEditTriggers);
     // Every row is one line of the same font: the view lays out a long list at once.
     setUniformItemSizes(true);
+    // A list box clips texts wider than itself, without an ellipsis; it scrolls only
+    // through its rows.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideNone);
 }
 
 void TCustomListBox::SetColor(TColor Value) {

@@ -3,6 +3,8 @@
 #include "QStringPrinter.h"
 #include "TNumList.h"
 
+#include <QCoreApplication>
+#include <QScrollBar>
 #include <QStringList>
 #include <QVariant>
 #include <cstdint>
@@ -136,6 +138,26 @@ TEST(NumListProperties, LayoutOrderLeavesTheStoredMask) {
         EXPECT_EQ(list.Color(), clBtnFace);
         EXPECT_EQ(list.BorderStyle(), bsNone);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A text wider than the list is cut at the list's edge, as it stands: no ellipsis, and no
+// horizontal scroll bar taking the place of a row.
+TEST(NumListDisplay, ClipsTextsWiderThanTheList) {
+    LocaleScope english(EnglishSettings());
+    TNumList list;
+    list.resize(30, 120);
+    list.SetMask("0000000000");
+    const std::vector<std::uint8_t> values{43};
+    list.ShowValues(values);
+    list.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+    EXPECT_GT(list.fontMetrics().horizontalAdvance(list.Items().front()), list.viewport()->width());
+    EXPECT_EQ(list.textElideMode(), Qt::ElideNone);
 }
 
 } // namespace
