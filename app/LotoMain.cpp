@@ -4,9 +4,20 @@
 #include "TForm1.h"
 
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+
+namespace {
+#include "icons/loto.xpm"
+} // namespace
+
+// Read from its XPM text: no image-format plugin is looked for at start-up.
+QImage ProgramIcon() {
+    return QImage(loto_xpm);
+}
 
 int LotoMain(int argc, char* argv[], const std::function<void(TApplication&)>& WhenRunning) {
     const bool platformChosen = std::getenv("QT_QPA_PLATFORM") != nullptr;
@@ -15,7 +26,7 @@ int LotoMain(int argc, char* argv[], const std::function<void(TApplication&)>& W
         return EXIT_FAILURE;
     }
     TApplication Application(argc, argv);
-    Application.setWindowIcon(QIcon(QStringLiteral(":/icons/loto.png")));
+    Application.setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon())));
     Application.Initialize();
     TForm1* Form1 = nullptr;
     try {

@@ -2,7 +2,11 @@
 
 #include <functional>
 
+class QImage;
 class TApplication;
+
+// The program's icon: 32 x 32 pixels in 16 colours.
+QImage ProgramIcon();
 
 // The program: starts the application, creates the main window from its layout and runs
 // until the window is closed. WhenRunning, if given, is called just before the event

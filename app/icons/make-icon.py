@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Draws the program's icon: two lottery balls, the front one marked 7.
 
-32 x 32 pixels, 16 colours (a 4-bit palette PNG, colour 0 transparent). Writes loto.png
-next to this script; run it again after changing the picture.
+32 x 32 pixels, 16 colours, colour 0 transparent. Writes next to this script loto.png (a
+4-bit palette PNG, installed for desktop menus) and loto.xpm (compiled into the program,
+which then reads its icon without any image-format plugin); run it again after changing
+the picture.
 """
 import math
 import pathlib
@@ -70,7 +72,18 @@ def main():
     png += chunk(b"tRNS", b"\0")
     png += chunk(b"IDAT", zlib.compress(raw, 9))
     png += chunk(b"IEND", b"")
-    (pathlib.Path(__file__).parent / "loto.png").write_bytes(png)
+    here = pathlib.Path(__file__).parent
+    (here / "loto.png").write_bytes(png)
+
+    marks = " .+@#$%&*=-;:>,<"
+    xpm = ["/* XPM */", "static const char* const loto_xpm[] = {",
+           f'    "{SIZE} {SIZE} {len(PALETTE)} 1",']
+    for index, (r, g, b) in enumerate(PALETTE):
+        colour = "None" if index == 0 else f"#{r:02X}{g:02X}{b:02X}"
+        xpm.append(f'    "{marks[index]} c {colour}",')
+    xpm += [f'    "{"".join(marks[i] for i in row)}",' for row in pixels]
+    xpm.append("};")
+    (here / "loto.xpm").write_text("\n".join(xpm) + "\n")
 
 
 if __name__ == "__main__":

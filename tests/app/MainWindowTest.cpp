@@ -1,5 +1,6 @@
 #include "ExceptionBox.h"
 #include "LocaleScope.h"
+#include "LotoMain.h"
 #include "Numtools.h"
 #include "QStringPrinter.h"
 #include "Random.h"
@@ -101,10 +102,14 @@ INSTANTIATE_TEST_SUITE_P(Locales, WindowAfterLoading,
                                            LoadCase{"English", EnglishSettings(), 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ProgramIcon, IsThirtyTwoPixelsSquareInSixteenColours) {
-    const QImage icon(QStringLiteral(":/icons/loto.png"));
+TEST(ProgramIcon, IsThirtyTwoPixelsSquareInSixteenColoursAndTheInstalledPicture) {
+    const QImage icon = ProgramIcon();
     EXPECT_EQ(icon.size(), QSize(32, 32));
     EXPECT_EQ(icon.colorCount(), 16);
+    const QImage installed(QStringLiteral(LOTO_SOURCE_DIR "/app/icons/loto.png"));
+    EXPECT_EQ(installed.colorCount(), 16);
+    EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32),
+              installed.convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST(MainWindowFocus, TabLeavesTheMemoWithoutTypingATab) {
