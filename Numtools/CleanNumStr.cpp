@@ -1,6 +1,8 @@
-#include "CleanNumStr.h"
-
 #include "CodePoints.h"
+
+#include <Numtools/CleanNumStr.h>
+
+namespace Numtools {
 
 namespace {
 
@@ -42,3 +44,5 @@ QString CleanNumStr(QStringView S, QStringView Allowed) {
     }
     return result;
 }
+
+} // namespace Numtools

@@ -1,5 +1,7 @@
 #include "CodePoints.h"
 
+namespace Numtools {
+
 namespace CodePoints {
 
 qsizetype WidthAt(QStringView text, qsizetype i) {
@@ -30,3 +32,5 @@ qsizetype Position(QStringView text, QChar c) {
 }
 
 } // namespace CodePoints
+
+} // namespace Numtools

@@ -2,6 +2,8 @@
 
 #include <QStringView>
 
+namespace Numtools {
+
 // Masks and cleaned texts count characters, not UTF-16 code units: a surrogate pair is one
 // character and is never split. A lone surrogate counts as one character of its own.
 namespace CodePoints {
@@ -18,3 +20,5 @@ QStringView Left(QStringView text, qsizetype n);
 qsizetype Position(QStringView text, QChar c);
 
 } // namespace CodePoints
+
+} // namespace Numtools

@@ -1,6 +1,10 @@
-#include "MaskString.h"
-
 #include "CodePoints.h"
+
+#include <Numtools/MaskString.h>
+
+namespace Numtools {
 
 TMaskString::TMaskString(QStringView text)
     : FText(CodePoints::Left(text, Capacity).toString()) {}
+
+} // namespace Numtools

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <Numtools/NumtoolsExport.h>
 #include <QString>
 #include <QStringView>
 
+namespace Numtools {
+
 // A number picture of at most 25 characters. A longer text is cut on entry, never rejected;
 // the cut keeps surrogate pairs whole.
-class TMaskString {
+class NUMTOOLS_EXPORT TMaskString {
 public:
     static constexpr qsizetype Capacity = 25;
 
@@ -23,3 +26,5 @@ public:
 private:
     QString FText;
 };
+
+} // namespace Numtools

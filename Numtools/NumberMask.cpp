@@ -1,7 +1,9 @@
-#include "NumberMask.h"
-
 #include "CodePoints.h"
-#include "LocaleSettings.h"
+
+#include <Numtools/LocaleSettings.h>
+#include <Numtools/NumberMask.h>
+
+namespace Numtools {
 
 namespace {
 
@@ -74,3 +76,5 @@ QString TNumberMask::WholePicture() const {
     const qsizetype point = mask.indexOf(separator());
     return point < 0 ? mask : mask.first(point);
 }
+
+} // namespace Numtools

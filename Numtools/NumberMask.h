@@ -1,15 +1,17 @@
 #pragma once
 
-#include "MaskString.h"
-
+#include <Numtools/MaskString.h>
+#include <Numtools/NumtoolsExport.h>
 #include <QString>
 #include <QtGlobal>
+
+namespace Numtools {
 
 // The mask rules that the numeric label and the number list share: a picture kept in
 // locale form (its decimal point written as the locale's decimal separator), the number of
 // decimals derived from it, the mask rebuilt for a requested number of decimals, and the
 // pictures handed to FormatFloat. The separator is read afresh at every use.
-class TNumberMask {
+class NUMTOOLS_EXPORT TNumberMask {
 public:
     // What a writer changed: nothing, the decimals alone, or the mask (and its decimals).
     enum class TChange { None, Decimals, Mask };
@@ -37,3 +39,5 @@ private:
     // Negative when the mask's "E" stands before its separator; such a mask is never rebuilt.
     int FDecimals = 2;
 };
+
+} // namespace Numtools

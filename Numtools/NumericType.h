@@ -1,15 +1,13 @@
 #pragma once
 
+#include <Numtools/NumtoolsExport.h>
 #include <QObject>
 
 namespace Numtools {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(NUMTOOLS_EXPORT)
 
 // How the numeric label decorates its formatted value.
 enum TNumericType { ntGeneral, ntCurrency, ntPercentage };
 Q_ENUM_NS(TNumericType)
 
 } // namespace Numtools
-
-using Numtools::TNumericType;
-using enum Numtools::TNumericType;

@@ -1,12 +1,12 @@
-#include "TCustomNumLabel.h"
-
-#include "CleanNumStr.h"
-#include "Exception.h"
-#include "FloatRounding.h"
-#include "FormatFloat.h"
-#include "LocaleSettings.h"
-
+#include <Numtools/CleanNumStr.h>
+#include <Numtools/Exception.h>
+#include <Numtools/FloatRounding.h>
+#include <Numtools/FormatFloat.h>
+#include <Numtools/LocaleSettings.h>
+#include <Numtools/TCustomNumLabel.h>
 #include <cmath>
+
+namespace Numtools {
 
 TCustomNumLabel::TCustomNumLabel(QWidget* AOwner)
     : TCustomStrEdit(AOwner) {
@@ -114,3 +114,5 @@ double TCustomNumLabel::AsRounded() const {
     // Always rounded, whatever UseRounding; past the signed 64-bit range Round raises.
     return -1.7e308L < FValue && FValue < 1.7e308L ? static_cast<double>(Round(FValue)) : 0.0;
 }
+
+} // namespace Numtools

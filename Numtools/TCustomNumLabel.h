@@ -1,15 +1,17 @@
 #pragma once
 
-#include "NumberMask.h"
-#include "NumericType.h"
-#include "TCustomStrEdit.h"
-
+#include <Numtools/NumberMask.h>
+#include <Numtools/NumericType.h>
+#include <Numtools/NumtoolsExport.h>
+#include <Numtools/TCustomStrEdit.h>
 #include <cstdint>
+
+namespace Numtools {
 
 // A disabled edit that shows a value through its mask, as a plain number, a currency
 // amount or a percentage, right-aligned. Only the constructor and SetValue write the
 // value: text typed into the control changes the text alone.
-class TCustomNumLabel : public TCustomStrEdit {
+class NUMTOOLS_EXPORT TCustomNumLabel : public TCustomStrEdit {
     Q_OBJECT
 
 public:
@@ -49,3 +51,5 @@ private:
     bool FUseRounding = true;
     long double FValue = 0;
 };
+
+} // namespace Numtools

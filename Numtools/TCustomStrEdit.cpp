@@ -1,8 +1,8 @@
-#include "TCustomStrEdit.h"
-
-#include "TControlCanvas.h"
-
+#include <Numtools/TControlCanvas.h>
+#include <Numtools/TCustomStrEdit.h>
 #include <algorithm>
+
+namespace Numtools {
 
 TCustomStrEdit::TCustomStrEdit(QWidget* AOwner)
     : TCustomEdit(AOwner)
@@ -57,3 +57,5 @@ void TCustomStrEdit::WMPaint(TMessage& Message) {
     const int x = FAlignment == taRightJustify ? end - w - m : (r.left() + end - w) / 2;
     canvas.TextRect(r, x, m, t);
 }
+
+} // namespace Numtools

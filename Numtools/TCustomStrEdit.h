@@ -1,11 +1,14 @@
 #pragma once
 
-#include "ControlTypes.h"
-#include "TCustomEdit.h"
+#include <Numtools/ControlTypes.h>
+#include <Numtools/NumtoolsExport.h>
+#include <Numtools/TCustomEdit.h>
+
+namespace Numtools {
 
 // A single-line edit that paints its text right-aligned or centred while it does not have
 // the focus, inset by a margin taken from the font, and edits left-aligned while focused.
-class TCustomStrEdit : public TCustomEdit {
+class NUMTOOLS_EXPORT TCustomStrEdit : public TCustomEdit {
     Q_OBJECT
 
 public:
@@ -29,3 +32,5 @@ protected:
     TAlignment FSavedAlignment = taRightJustify;
     int FMargin = 0;
 };
+
+} // namespace Numtools

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "TCustomNumLabel.h"
+#include <Numtools/NumtoolsExport.h>
+#include <Numtools/TCustomNumLabel.h>
+
+namespace Numtools {
 
 // The numeric label with its properties published for stored layouts.
-class TNumLabel : public TCustomNumLabel {
+class NUMTOOLS_EXPORT TNumLabel : public TCustomNumLabel {
     Q_OBJECT
     Q_PROPERTY(quint16 Decimals READ Decimals WRITE SetDecimals)
     Q_PROPERTY(QString Mask READ Mask WRITE SetMask)
@@ -19,3 +22,5 @@ private:
     double StoredValue() const { return static_cast<double>(Value()); }
     void SetStoredValue(double V) { SetValue(V); }
 };
+
+} // namespace Numtools

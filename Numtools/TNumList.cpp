@@ -1,9 +1,9 @@
-#include "TNumList.h"
-
-#include "FormatFloat.h"
-
+#include <Numtools/FormatFloat.h>
+#include <Numtools/TNumList.h>
 #include <array>
 #include <optional>
+
+namespace Numtools {
 
 TNumList::TNumList(QWidget* AOwner)
     : TCustomListBox(AOwner) {}
@@ -32,3 +32,5 @@ void TNumList::ShowValues(std::span<const std::uint8_t> values) {
     }
     SetItems(std::move(items));
 }
+
+} // namespace Numtools

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "NumberMask.h"
-#include "TCustomListBox.h"
-
+#include <Numtools/NumberMask.h>
+#include <Numtools/NumtoolsExport.h>
+#include <Numtools/TCustomListBox.h>
 #include <cstdint>
 #include <span>
 
+namespace Numtools {
+
 // A list box that shows bytes, each formatted through the part of its mask before the
 // decimal separator. A new mask shows at the next ShowValues.
-class TNumList : public TCustomListBox {
+class NUMTOOLS_EXPORT TNumList : public TCustomListBox {
     Q_OBJECT
     Q_PROPERTY(quint16 Decimals READ Decimals WRITE SetDecimals)
     Q_PROPERTY(QString Mask READ Mask WRITE SetMask)
@@ -27,3 +29,5 @@ public:
 private:
     TNumberMask FMask;
 };
+
+} // namespace Numtools

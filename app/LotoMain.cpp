@@ -1,8 +1,8 @@
 #include "LotoMain.h"
 
-#include "TApplication.h"
 #include "TForm1.h"
 
+#include <Numtools/TApplication.h>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -19,13 +19,14 @@ QImage ProgramIcon() {
     return QImage(loto_xpm);
 }
 
-int LotoMain(int argc, char* argv[], const std::function<void(TApplication&)>& WhenRunning) {
+int LotoMain(int argc, char* argv[],
+             const std::function<void(Numtools::TApplication&)>& WhenRunning) {
     const bool platformChosen = std::getenv("QT_QPA_PLATFORM") != nullptr;
     if (!platformChosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         std::fputs("loto: no display found (set DISPLAY, or QT_QPA_PLATFORM=offscreen)\n", stderr);
         return EXIT_FAILURE;
     }
-    TApplication Application(argc, argv);
+    Numtools::TApplication Application(argc, argv);
     Application.setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon())));
     Application.Initialize();
     TForm1* Form1 = nullptr;

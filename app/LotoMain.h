@@ -3,7 +3,9 @@
 #include <functional>
 
 class QImage;
+namespace Numtools {
 class TApplication;
+}
 
 // The program's icon: 32 x 32 pixels in 16 colours.
 QImage ProgramIcon();
@@ -11,4 +13,5 @@ QImage ProgramIcon();
 // The program: starts the application, creates the main window from its layout and runs
 // until the window is closed. WhenRunning, if given, is called just before the event
 // loop starts (the start-up benchmark quits from there once the loop is idle).
-int LotoMain(int argc, char* argv[], const std::function<void(TApplication&)>& WhenRunning = {});
+int LotoMain(int argc, char* argv[],
+             const std::function<void(Numtools::TApplication&)>& WhenRunning = {});

@@ -1,10 +1,9 @@
 #include "LottoDraw.h"
 
-#include "StrToInt.h"
-
+#include <Numtools/StrToInt.h>
 #include <algorithm>
 
-TDraw Draw(RandomGenerator& generator) {
+TDraw Draw(Numtools::RandomGenerator& generator) {
     TDraw draw{};
     for (std::size_t accepted = 0; accepted < draw.size();) {
         const auto candidate = static_cast<std::uint8_t>(generator.Random(49) + 1);
@@ -21,7 +20,7 @@ std::int32_t CountMatches(const TDraw& draw, const BetLineReader& betLine) {
         // Each line is fetched and converted afresh for every drawn number, so a bad line
         // fails at its first comparison.
         for (const std::uint8_t drawn : draw) {
-            if (StrToInt(betLine(line)) == drawn)
+            if (Numtools::StrToInt(betLine(line)) == drawn)
                 ++count;
         }
     }

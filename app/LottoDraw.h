@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Random.h"
-
+#include <Numtools/Random.h>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -12,7 +11,7 @@ using TDraw = std::array<std::uint8_t, 6>;
 
 // Draws six distinct numbers, throwing repeats away. Every candidate, kept or not,
 // takes one step of the generator.
-TDraw Draw(RandomGenerator& generator);
+TDraw Draw(Numtools::RandomGenerator& generator);
 
 // Reads bet line 0..5 as the user typed it.
 using BetLineReader = std::function<QString(int line)>;

@@ -1,17 +1,17 @@
 // Saves a picture of the main window after one click on a bet of 1 to 6:
 // loto_screenshot <file.png>. Run on the offscreen platform by scripts/screenshot.
-#include "TApplication.h"
-#include "TButton.h"
 #include "TForm1.h"
-#include "TMemo.h"
 
+#include <Numtools/TApplication.h>
+#include <Numtools/TButton.h>
+#include <Numtools/TMemo.h>
 #include <QIcon>
 #include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char* argv[]) {
-    TApplication Application(argc, argv);
+    Numtools::TApplication Application(argc, argv);
     if (argc != 2) {
         std::fputs("usage: loto_screenshot <file.png>\n", stderr);
         return EXIT_FAILURE;

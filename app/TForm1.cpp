@@ -1,14 +1,22 @@
 #include "TForm1.h"
 
 #include "LottoDraw.h"
-#include "Numtools.h"
-#include "TButton.h"
-#include "TComponentClasses.h"
-#include "TLabel.h"
-#include "TMemo.h"
+
+#include <Numtools/Numtools.h>
+#include <Numtools/TButton.h>
+#include <Numtools/TComponentClasses.h>
+#include <Numtools/TLabel.h>
+#include <Numtools/TMemo.h>
+
+using Numtools::TButton;
+using Numtools::TComponentClasses;
+using Numtools::TLabel;
+using Numtools::TMemo;
+using Numtools::TNumLabel;
+using Numtools::TNumList;
 
 TForm1::TForm1(QWidget* AOwner)
-    : TForm(AOwner) {
+    : Numtools::TForm(AOwner) {
     TComponentClasses::Register<TNumList>();
     TComponentClasses::Register<TNumLabel>();
     ReadLayout();
@@ -23,7 +31,7 @@ TForm1::TForm1(QWidget* AOwner)
 }
 
 void TForm1::bnTirageClick(QObject*) {
-    const TDraw draw = Draw(ProcessRandom());
+    const TDraw draw = Draw(Numtools::ProcessRandom());
     nliTirage->ShowValues(draw);
     const std::int32_t count = CountMatches(draw, [this](int line) { return mePari->Line(line); });
     nlBons->SetValue(count);

@@ -1,12 +1,14 @@
 // One click of "Tirage" on the real window with a valid bet: draw, list, count and the
 // repaint requests, without the painting itself.
-#include "TApplication.h"
-#include "TButton.h"
 #include "TForm1.h"
-#include "TMemo.h"
 
+#include <Numtools/TApplication.h>
+#include <Numtools/TButton.h>
+#include <Numtools/TMemo.h>
 #include <benchmark/benchmark.h>
 #include <memory>
+
+using namespace Numtools;
 
 namespace {
 

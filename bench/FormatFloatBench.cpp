@@ -1,7 +1,6 @@
 // FormatFloat through the common pictures beside std::to_chars of the same extended values
 // with the same number of decimals.
-#include "FormatFloat.h"
-
+#include <Numtools/FormatFloat.h>
 #include <QString>
 #include <array>
 #include <benchmark/benchmark.h>
@@ -9,6 +8,8 @@
 #include <cmath>
 #include <random>
 #include <vector>
+
+using namespace Numtools;
 
 namespace {
 

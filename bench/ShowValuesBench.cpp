@@ -1,13 +1,14 @@
 // ShowValues into a sorted number list, up to the list being painted: the cost must grow
 // as N log N (or better), never as N squared.
-#include "LocaleSettings.h"
-#include "TNumList.h"
-
+#include <Numtools/LocaleSettings.h>
+#include <Numtools/TNumList.h>
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <random>
 #include <vector>
+
+using namespace Numtools;
 
 namespace {
 

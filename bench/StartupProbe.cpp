@@ -1,8 +1,10 @@
 // The program's start-up, ending as soon as the window is shown and the event loop idle.
 #include "LotoMain.h"
-#include "TApplication.h"
 
+#include <Numtools/TApplication.h>
 #include <QTimer>
+
+using namespace Numtools;
 
 int main(int argc, char* argv[]) {
     return LotoMain(argc, argv, [](TApplication& application) {

@@ -1,7 +1,7 @@
 // StrToInt beside std::from_chars on the same texts, and one click's draw and count.
 #include "LottoDraw.h"
-#include "StrToInt.h"
 
+#include <Numtools/StrToInt.h>
 #include <QString>
 #include <QStringList>
 #include <benchmark/benchmark.h>
@@ -9,6 +9,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+using namespace Numtools;
 
 namespace {
 

@@ -1,14 +1,15 @@
 // CleanNumStr on any text with any set of allowed characters: the result holds only allowed
 // characters, "+", "-" and "E", is at most one character longer than the text, and starts
 // with "-" when the text starts or ends with one.
-#include "CleanNumStr.h"
-
+#include <Numtools/CleanNumStr.h>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+
+using namespace Numtools;
 
 namespace {
 

@@ -2,13 +2,15 @@
 // crash, a result no longer than the picture allows, the same digits in both settings, and
 // the same 18 digits from the fast and the exact digit paths.
 #include "ExtendedDecimal.h"
-#include "FormatFloat.h"
 
+#include <Numtools/FormatFloat.h>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+using namespace Numtools;
 
 namespace {
 

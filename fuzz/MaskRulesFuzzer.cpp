@@ -1,15 +1,16 @@
 // Runs SetMask, SetDecimals and separator changes in any order on a mask and checks the
 // mask after every step against a second reading of the rules on UTF-32 strings: the same
 // mask, decimals, report of what changed and pictures, and never more than 25 characters.
-#include "LocaleSettings.h"
-#include "NumberMask.h"
-
+#include <Numtools/LocaleSettings.h>
+#include <Numtools/NumberMask.h>
 #include <QString>
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+
+using namespace Numtools;
 
 namespace {
 

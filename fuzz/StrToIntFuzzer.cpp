@@ -1,14 +1,16 @@
 // Checks StrToInt against a second reading of the same grammar: the same value or the
 // same error for every text.
-#include "Exception.h"
 #include "ReferenceStrToInt.h"
-#include "StrToInt.h"
 
+#include <Numtools/Exception.h>
+#include <Numtools/StrToInt.h>
 #include <QByteArray>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+
+using namespace Numtools;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The first byte chooses how the rest becomes text: UTF-8 (invalid sequences become

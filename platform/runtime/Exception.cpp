@@ -1,4 +1,6 @@
-#include "Exception.h"
+#include <Numtools/Exception.h>
+
+namespace Numtools {
 
 Exception::Exception(QString message)
     : FMessage(std::move(message))
@@ -6,3 +8,5 @@ Exception::Exception(QString message)
 
 EInvalidOp::EInvalidOp()
     : Exception(QStringLiteral("Opération en virgule flottante incorrecte")) {}
+
+} // namespace Numtools

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+namespace Numtools {
+
 namespace {
 
 using Kind = ExtendedDecimal::Kind;
@@ -255,3 +257,5 @@ ExtendedDecimal ExtendedDecimal::FromValueExact(long double value) {
         setExactDigits(result, encoding);
     return result;
 }
+
+} // namespace Numtools

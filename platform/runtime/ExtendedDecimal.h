@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace Numtools {
+
 // The decimal digits of an 80-bit extended value: its exact binary value rounded to 18
 // significant digits, halves away from zero. The value is classified from its bits before
 // anything is computed, so encodings that no arithmetic produces are never operated on:
@@ -26,3 +28,5 @@ struct ExtendedDecimal {
     // Multi-precision arithmetic for every value: the reference for FromValue.
     static ExtendedDecimal FromValueExact(long double value);
 };
+
+} // namespace Numtools

@@ -1,8 +1,8 @@
-#include "FloatRounding.h"
-
-#include "Exception.h"
-
+#include <Numtools/Exception.h>
+#include <Numtools/FloatRounding.h>
 #include <cmath>
+
+namespace Numtools {
 
 namespace {
 
@@ -25,3 +25,5 @@ std::int64_t Round(long double value) {
 std::int64_t Trunc(long double value) {
     return checkedWhole(std::trunc(value));
 }
+
+} // namespace Numtools

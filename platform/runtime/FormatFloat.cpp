@@ -1,11 +1,12 @@
-#include "FormatFloat.h"
-
 #include "ExtendedDecimal.h"
 
+#include <Numtools/FormatFloat.h>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <cstdint>
+
+namespace Numtools {
 
 namespace {
 
@@ -454,3 +455,5 @@ QString FormatFloat(QStringView picture, long double value, const FormatSettings
 QString FormatFloat(QStringView picture, long double value) {
     return FormatFloat(picture, value, LocaleSettings());
 }
+
+} // namespace Numtools

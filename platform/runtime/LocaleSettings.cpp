@@ -1,6 +1,7 @@
-#include "LocaleSettings.h"
-
+#include <Numtools/LocaleSettings.h>
 #include <QLocale>
+
+namespace Numtools {
 
 FormatSettings SystemFormatSettings() {
     const QLocale locale = QLocale::system();
@@ -22,3 +23,5 @@ FormatSettings& LocaleSettings() {
 void ReadLocaleSettings() {
     LocaleSettings() = SystemFormatSettings();
 }
+
+} // namespace Numtools

@@ -1,4 +1,6 @@
-#include "Random.h"
+#include <Numtools/Random.h>
+
+namespace Numtools {
 
 RandomGenerator& ProcessRandom() noexcept {
     static RandomGenerator generator;
@@ -8,3 +10,5 @@ RandomGenerator& ProcessRandom() noexcept {
 std::int32_t Random(std::int32_t range) noexcept {
     return ProcessRandom().Random(range);
 }
+
+} // namespace Numtools

@@ -1,8 +1,8 @@
-#include "StrToInt.h"
-
-#include "Exception.h"
-
+#include <Numtools/Exception.h>
+#include <Numtools/StrToInt.h>
 #include <QString>
+
+namespace Numtools {
 
 namespace {
 
@@ -63,3 +63,5 @@ std::int32_t StrToInt(QStringView text) {
     }
     return negative ? static_cast<std::int32_t>(0u - value) : static_cast<std::int32_t>(value);
 }
+
+} // namespace Numtools

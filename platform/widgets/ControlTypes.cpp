@@ -1,7 +1,8 @@
-#include "ControlTypes.h"
-
+#include <Numtools/ControlTypes.h>
 #include <QApplication>
 #include <QWidget>
+
+namespace Numtools {
 
 namespace ControlTypes {
 
@@ -26,3 +27,5 @@ void ApplyColor(QWidget& control, QPalette::ColorRole role, TColor color) {
 }
 
 } // namespace ControlTypes
+
+} // namespace Numtools

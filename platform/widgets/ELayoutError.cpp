@@ -1,4 +1,6 @@
-#include "ELayoutError.h"
+#include <Numtools/ELayoutError.h>
+
+namespace Numtools {
 
 static QString LayoutMessage(const QString& Layout, int Line, const QString& Fault) {
     if (Line == 0)
@@ -8,3 +10,5 @@ static QString LayoutMessage(const QString& Layout, int Line, const QString& Fau
 
 ELayoutError::ELayoutError(const QString& Layout, int Line, const QString& Fault)
     : Exception(LayoutMessage(Layout, Line, Fault)) {}
+
+} // namespace Numtools

@@ -1,11 +1,11 @@
-#include "TApplication.h"
-
-#include "Exception.h"
-#include "LocaleSettings.h"
-
+#include <Numtools/Exception.h>
+#include <Numtools/LocaleSettings.h>
+#include <Numtools/TApplication.h>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
+
+namespace Numtools {
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -65,3 +65,5 @@ bool TApplication::notify(QObject* Receiver, QEvent* Event) {
         return false;
     }
 }
+
+} // namespace Numtools

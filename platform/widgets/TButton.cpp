@@ -1,6 +1,7 @@
-#include "TButton.h"
+#include <Numtools/TApplication.h>
+#include <Numtools/TButton.h>
 
-#include "TApplication.h"
+namespace Numtools {
 
 TButton::TButton(QWidget* AOwner)
     : QPushButton(AOwner) {
@@ -12,3 +13,5 @@ TButton::TButton(QWidget* AOwner)
 void TButton::Click() {
     TApplication::Instance().Dispatch([this] { FOnClick(this); });
 }
+
+} // namespace Numtools

@@ -1,10 +1,10 @@
-#include "TComponentClasses.h"
-
-#include "TButton.h"
-#include "TLabel.h"
-#include "TMemo.h"
-
+#include <Numtools/TButton.h>
+#include <Numtools/TComponentClasses.h>
+#include <Numtools/TLabel.h>
+#include <Numtools/TMemo.h>
 #include <QHash>
+
+namespace Numtools {
 
 static QHash<QString, TComponentClasses::TFactory>& Factories() {
     static QHash<QString, TComponentClasses::TFactory> factories = [] {
@@ -22,7 +22,15 @@ void TComponentClasses::Register(const QString& ClassName, TFactory Create) {
     Factories().insert(ClassName, Create);
 }
 
+QString TComponentClasses::ClassName(const QMetaObject& Class) {
+    const QLatin1StringView qualified(Class.className());
+    const qsizetype colons = qualified.lastIndexOf(QLatin1StringView("::"));
+    return (colons < 0 ? qualified : qualified.sliced(colons + 2)).toString();
+}
+
 QWidget* TComponentClasses::Create(const QString& ClassName, QWidget& Owner) {
     const TFactory create = Factories().value(ClassName);
     return create ? create(Owner) : nullptr;
 }
+
+} // namespace Numtools

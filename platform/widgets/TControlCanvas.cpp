@@ -1,9 +1,10 @@
-#include "TControlCanvas.h"
-
+#include <Numtools/TControlCanvas.h>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QWidget>
+
+namespace Numtools {
 
 TControlCanvas::TControlCanvas(QWidget* Control)
     : FControl(Control)
@@ -46,3 +47,5 @@ int TControlCanvas::TextHeight(const QFont& Font) {
 QFont TControlCanvas::SystemFont() {
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
 }
+
+} // namespace Numtools

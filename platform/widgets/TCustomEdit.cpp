@@ -1,7 +1,8 @@
-#include "TCustomEdit.h"
-
+#include <Numtools/TCustomEdit.h>
 #include <QFocusEvent>
 #include <QPaintEvent>
+
+namespace Numtools {
 
 TCustomEdit::TCustomEdit(QWidget* AOwner)
     : QLineEdit(AOwner) {}
@@ -48,3 +49,5 @@ void TCustomEdit::paintEvent(QPaintEvent* event) {
     TMessage message{WM_PAINT, event};
     WMPaint(message);
 }
+
+} // namespace Numtools

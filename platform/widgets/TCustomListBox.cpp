@@ -1,8 +1,9 @@
-#include "TCustomListBox.h"
-
 #include "TListBoxModel.h"
 
+#include <Numtools/TCustomListBox.h>
 #include <algorithm>
+
+namespace Numtools {
 
 TCustomListBox::TCustomListBox(QWidget* AOwner)
     : QListView(AOwner)
@@ -64,3 +65,5 @@ bool TCustomListBox::TextLess(const QString& A, const QString& B) {
     const int folded = A.compare(B, Qt::CaseInsensitive);
     return folded != 0 ? folded < 0 : A < B;
 }
+
+} // namespace Numtools

@@ -1,12 +1,13 @@
-#include "TForm.h"
-
-#include "TLayoutReader.h"
-
+#include <Numtools/TComponentClasses.h>
+#include <Numtools/TForm.h>
+#include <Numtools/TLayoutReader.h>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
+
+namespace Numtools {
 
 TForm::TForm(QWidget* AOwner)
     : QWidget(AOwner) {
@@ -40,8 +41,7 @@ void TForm::FitToComponents() {
 }
 
 void TForm::ReadLayout() {
-    const QString className = QLatin1StringView(metaObject()->className());
-    FLayoutName = className + QStringLiteral(".layout");
+    FLayoutName = TComponentClasses::ClassName(*metaObject()) + QStringLiteral(".layout");
     QFile file(QStringLiteral(":/layouts/") + FLayoutName);
     if (!file.open(QIODevice::ReadOnly))
         throw ELayoutError(FLayoutName, 0, QStringLiteral("disposition introuvable"));
@@ -100,3 +100,5 @@ void TForm::KeepOnScreen() {
     if (place != pos())
         move(place);
 }
+
+} // namespace Numtools

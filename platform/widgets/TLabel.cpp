@@ -1,6 +1,7 @@
-#include "TLabel.h"
-
+#include <Numtools/TLabel.h>
 #include <QEvent>
+
+namespace Numtools {
 
 TLabel::TLabel(QWidget* AOwner)
     : QLabel(AOwner) {
@@ -28,3 +29,5 @@ void TLabel::AdjustSize() {
     if (FAutoSize)
         resize(sizeHint());
 }
+
+} // namespace Numtools

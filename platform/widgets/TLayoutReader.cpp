@@ -1,10 +1,8 @@
-#include "TLayoutReader.h"
-
-#include "ControlTypes.h"
-#include "ELayoutError.h"
-#include "TComponentClasses.h"
-#include "TNotifyEvent.h"
-
+#include <Numtools/ControlTypes.h>
+#include <Numtools/ELayoutError.h>
+#include <Numtools/TComponentClasses.h>
+#include <Numtools/TLayoutReader.h>
+#include <Numtools/TNotifyEvent.h>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -14,6 +12,8 @@
 #include <algorithm>
 #include <optional>
 #include <vector>
+
+namespace Numtools {
 
 namespace {
 
@@ -158,7 +158,7 @@ struct TFault {
 };
 
 QString ClassOf(const QObject& Object) {
-    return QString::fromLatin1(Object.metaObject()->className());
+    return TComponentClasses::ClassName(*Object.metaObject());
 }
 
 TFault WrongValue(const QObject& Object, const QString& Property, const TValue& Value) {
@@ -548,3 +548,5 @@ QList<QWidget*> TLayoutReader::Read(QWidget& Root) const {
     }
     return tabOrder;
 }
+
+} // namespace Numtools

@@ -1,5 +1,7 @@
 #include "TListBoxModel.h"
 
+namespace Numtools {
+
 void TListBoxModel::Assign(QStringList Items) {
     beginResetModel();
     FItems = std::move(Items);
@@ -23,3 +25,5 @@ QVariant TListBoxModel::data(const QModelIndex& index, int role) const {
         return {};
     return FItems.at(index.row());
 }
+
+} // namespace Numtools

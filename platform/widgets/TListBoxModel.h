@@ -3,6 +3,8 @@
 #include <QAbstractListModel>
 #include <QStringList>
 
+namespace Numtools {
+
 // The items of a list box: plain texts, one row each, read-only for the view.
 class TListBoxModel : public QAbstractListModel {
     Q_OBJECT
@@ -21,3 +23,5 @@ public:
 private:
     QStringList FItems;
 };
+
+} // namespace Numtools

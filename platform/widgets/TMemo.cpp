@@ -1,7 +1,8 @@
-#include "TMemo.h"
-
+#include <Numtools/TMemo.h>
 #include <QKeyEvent>
 #include <QTextBlock>
+
+namespace Numtools {
 
 TMemo::TMemo(QWidget* AOwner)
     : QPlainTextEdit(AOwner) {
@@ -53,3 +54,5 @@ void TMemo::keyPressEvent(QKeyEvent* Event) {
     }
     QPlainTextEdit::keyPressEvent(Event);
 }
+
+} // namespace Numtools

@@ -1,6 +1,7 @@
-#include "TNotifyEvent.h"
-
+#include <Numtools/TNotifyEvent.h>
 #include <QMetaObject>
+
+namespace Numtools {
 
 TNotifyEvent TNotifyEvent::Find(QObject& Target, const QString& Name) {
     const QByteArray signature = QMetaObject::normalizedSignature(
@@ -15,3 +16,5 @@ void TNotifyEvent::operator()(QObject* Sender) const {
     void* arguments[] = {nullptr, &Sender};
     FTarget->qt_metacall(QMetaObject::InvokeMetaMethod, FMethod, arguments);
 }
+
+} // namespace Numtools

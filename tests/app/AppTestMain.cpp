@@ -1,6 +1,7 @@
-#include "TApplication.h"
-
+#include <Numtools/TApplication.h>
 #include <gtest/gtest.h>
+
+using namespace Numtools;
 
 // The window's tests run inside the program's own application object, so that clicks,
 // error boxes and locale changes go the way they go in the program.

@@ -1,13 +1,15 @@
 #include "ExceptionBox.h"
-#include "LocaleSettings.h"
 #include "QStringPrinter.h"
-#include "TApplication.h"
-#include "TForm.h"
 
+#include <Numtools/LocaleSettings.h>
+#include <Numtools/TApplication.h>
+#include <Numtools/TForm.h>
 #include <QEvent>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <stdexcept>
+
+using namespace Numtools;
 
 namespace {
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "TApplication.h"
-
+#include <Numtools/TApplication.h>
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QMetaObject>
@@ -20,16 +19,17 @@ struct ShownBox {
 class ExceptionBoxWatch {
 public:
     ExceptionBoxWatch() {
-        FConnection = QObject::connect(&TApplication::Instance(), &TApplication::ExceptionBoxShown,
-                                       [this](QMessageBox& box) {
-                                           ++Box.Count;
-                                           Box.Text = box.text();
-                                           Box.Caption = box.windowTitle();
-                                           Box.Icon = box.icon();
-                                           Box.Format = box.textFormat();
-                                           Box.Modal = QApplication::activeModalWidget() == &box;
-                                           box.button(QMessageBox::Ok)->click();
-                                       });
+        FConnection =
+            QObject::connect(&Numtools::TApplication::Instance(),
+                             &Numtools::TApplication::ExceptionBoxShown, [this](QMessageBox& box) {
+                                 ++Box.Count;
+                                 Box.Text = box.text();
+                                 Box.Caption = box.windowTitle();
+                                 Box.Icon = box.icon();
+                                 Box.Format = box.textFormat();
+                                 Box.Modal = QApplication::activeModalWidget() == &box;
+                                 box.button(QMessageBox::Ok)->click();
+                             });
     }
     ~ExceptionBoxWatch() { QObject::disconnect(FConnection); }
     ExceptionBoxWatch(const ExceptionBoxWatch&) = delete;

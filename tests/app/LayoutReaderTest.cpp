@@ -1,15 +1,17 @@
-#include "ELayoutError.h"
-#include "Numtools.h"
 #include "QStringPrinter.h"
-#include "TButton.h"
-#include "TComponentClasses.h"
-#include "TForm.h"
-#include "TLabel.h"
-#include "TLayoutReader.h"
 
+#include <Numtools/ELayoutError.h>
+#include <Numtools/Numtools.h>
+#include <Numtools/TButton.h>
+#include <Numtools/TComponentClasses.h>
+#include <Numtools/TForm.h>
+#include <Numtools/TLabel.h>
+#include <Numtools/TLayoutReader.h>
 #include <QFontDatabase>
 #include <gtest/gtest.h>
 #include <ostream>
+
+using namespace Numtools;
 
 namespace {
 

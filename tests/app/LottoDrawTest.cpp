@@ -1,10 +1,11 @@
 #include "LottoDraw.h"
 
-#include "Exception.h"
-
+#include <Numtools/Exception.h>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <vector>
+
+using namespace Numtools;
 
 namespace {
 

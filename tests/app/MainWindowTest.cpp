@@ -1,14 +1,14 @@
 #include "ExceptionBox.h"
 #include "LocaleScope.h"
 #include "LotoMain.h"
-#include "Numtools.h"
 #include "QStringPrinter.h"
-#include "Random.h"
-#include "TButton.h"
 #include "TForm1.h"
-#include "TLabel.h"
-#include "TMemo.h"
 
+#include <Numtools/Numtools.h>
+#include <Numtools/Random.h>
+#include <Numtools/TButton.h>
+#include <Numtools/TLabel.h>
+#include <Numtools/TMemo.h>
 #include <QFileInfo>
 #include <QImage>
 #include <QScreen>
@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
+
+using namespace Numtools;
 
 namespace {
 

@@ -1,9 +1,11 @@
 #include "QStringPrinter.h"
-#include "TMemo.h"
 
+#include <Numtools/TMemo.h>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <ostream>
+
+using namespace Numtools;
 
 namespace {
 

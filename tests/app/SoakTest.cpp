@@ -4,13 +4,13 @@
 #include "ExceptionBox.h"
 #include "LocaleScope.h"
 #include "LottoDraw.h"
-#include "Numtools.h"
 #include "QStringPrinter.h"
 #include "ReferenceStrToInt.h"
-#include "TButton.h"
 #include "TForm1.h"
-#include "TMemo.h"
 
+#include <Numtools/Numtools.h>
+#include <Numtools/TButton.h>
+#include <Numtools/TMemo.h>
 #include <QStringList>
 #include <QTest>
 #include <algorithm>
@@ -19,6 +19,8 @@
 #include <memory>
 #include <random>
 #include <vector>
+
+using namespace Numtools;
 
 namespace {
 

@@ -1,14 +1,16 @@
 // The program's own start-up, one click with a valid bet and one with the empty bet (its
 // error box answered), then the window closed: the run that memcheck watches.
 #include "LotoMain.h"
-#include "TApplication.h"
-#include "TButton.h"
 #include "TForm1.h"
-#include "TMemo.h"
 
+#include <Numtools/TApplication.h>
+#include <Numtools/TButton.h>
+#include <Numtools/TMemo.h>
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTimer>
+
+using namespace Numtools;
 
 int main(int argc, char* argv[]) {
     return LotoMain(argc, argv, [](TApplication& application) {

@@ -1,10 +1,11 @@
-#include "CleanNumStr.h"
-
 #include "QStringPrinter.h"
 
+#include <Numtools/CleanNumStr.h>
 #include <QString>
 #include <gtest/gtest.h>
 #include <ostream>
+
+using namespace Numtools;
 
 namespace {
 

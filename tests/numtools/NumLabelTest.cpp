@@ -1,14 +1,16 @@
-#include "Exception.h"
 #include "LocaleScope.h"
 #include "QStringPrinter.h"
-#include "TNumLabel.h"
 
+#include <Numtools/Exception.h>
+#include <Numtools/TNumLabel.h>
 #include <QVariant>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 #include <ostream>
 #include <vector>
+
+using namespace Numtools;
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "FormatFloat.h"
 #include "LocaleScope.h"
 #include "QStringPrinter.h"
-#include "TNumList.h"
 
+#include <Numtools/FormatFloat.h>
+#include <Numtools/TNumList.h>
 #include <QCoreApplication>
 #include <QScrollBar>
 #include <QStringList>
@@ -12,6 +12,8 @@
 #include <ostream>
 #include <random>
 #include <vector>
+
+using namespace Numtools;
 
 namespace {
 

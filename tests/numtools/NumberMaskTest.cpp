@@ -1,12 +1,13 @@
-#include "NumberMask.h"
-
 #include "LocaleScope.h"
 #include "QStringPrinter.h"
 
+#include <Numtools/NumberMask.h>
 #include <QString>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <vector>
+
+using namespace Numtools;
 
 namespace {
 

@@ -1,5 +1,4 @@
-#include "TCustomStrEdit.h"
-
+#include <Numtools/TCustomStrEdit.h>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -8,6 +7,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <optional>
+
+using namespace Numtools;
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "FloatRounding.h"
-
-#include "Exception.h"
-
+#include <Numtools/Exception.h>
+#include <Numtools/FloatRounding.h>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+
+using namespace Numtools;
 
 namespace {
 

@@ -1,7 +1,6 @@
-#include "FormatFloat.h"
-
 #include "ExtendedDecimal.h"
 
+#include <Numtools/FormatFloat.h>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -11,6 +10,8 @@
 #include <iomanip>
 #include <random>
 #include <sstream>
+
+using namespace Numtools;
 
 // Failing comparisons show texts, not code units.
 static void PrintTo(const QString& text, std::ostream* os) {

@@ -1,7 +1,8 @@
-#include "Random.h"
-
+#include <Numtools/Random.h>
 #include <gtest/gtest.h>
 #include <vector>
+
+using namespace Numtools;
 
 namespace {
 

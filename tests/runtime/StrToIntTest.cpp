@@ -1,9 +1,9 @@
-#include "StrToInt.h"
-
-#include "Exception.h"
-
+#include <Numtools/Exception.h>
+#include <Numtools/StrToInt.h>
 #include <QString>
 #include <gtest/gtest.h>
+
+using namespace Numtools;
 
 namespace {
 

@@ -1,26 +1,26 @@
 #pragma once
 
-#include "LocaleSettings.h"
+#include <Numtools/LocaleSettings.h>
 
 // Assigns the process-wide locale settings for one test and puts the previous ones back.
 class LocaleScope {
 public:
-    explicit LocaleScope(const FormatSettings& settings)
-        : FSaved(LocaleSettings()) {
-        LocaleSettings() = settings;
+    explicit LocaleScope(const Numtools::FormatSettings& settings)
+        : FSaved(Numtools::LocaleSettings()) {
+        Numtools::LocaleSettings() = settings;
     }
-    ~LocaleScope() { LocaleSettings() = FSaved; }
+    ~LocaleScope() { Numtools::LocaleSettings() = FSaved; }
     LocaleScope(const LocaleScope&) = delete;
     LocaleScope& operator=(const LocaleScope&) = delete;
 
 private:
-    FormatSettings FSaved;
+    Numtools::FormatSettings FSaved;
 };
 
-inline FormatSettings EnglishSettings() {
+inline Numtools::FormatSettings EnglishSettings() {
     return {u'.', u',', QStringLiteral("$")};
 }
 
-inline FormatSettings FrenchSettings() {
+inline Numtools::FormatSettings FrenchSettings() {
     return {u',', QChar(0x202F), QStringLiteral("€")};
 }

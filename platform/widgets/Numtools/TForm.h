@@ -1,19 +1,22 @@
 #pragma once
 
-#include "ControlTypes.h"
-#include "ELayoutError.h"
-
+#include <Numtools/ControlTypes.h>
+#include <Numtools/ELayoutError.h>
+#include <Numtools/NumtoolsExport.h>
+#include <Numtools/TComponentClasses.h>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 
+namespace Numtools {
+
 // A window whose components come from its stored layout, the text resource named after
 // the form's class (":/layouts/TForm1.layout"). It opens at its stored place when the
 // whole window fits on the screen there, and otherwise moves just enough to be on it.
-class TForm : public QWidget {
+class NUMTOOLS_EXPORT TForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ windowTitle WRITE setWindowTitle)
-    Q_PROPERTY(ControlTypes::TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(Numtools::ControlTypes::TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
     // The design resolution the stored positions are in, and the character height of the
     // form's font there; the layout records them, the form takes pixels as they are.
@@ -46,7 +49,7 @@ protected:
             throw ELayoutError(FLayoutName, 0,
                                QStringLiteral("composant %1 de classe %2 absent")
                                    .arg(QLatin1StringView(Name),
-                                        QLatin1StringView(T::staticMetaObject.className())));
+                                        TComponentClasses::ClassName(T::staticMetaObject)));
         return found;
     }
 
@@ -67,3 +70,5 @@ private:
     int FTextHeight = 13;
     bool FOldCreateOrder = false;
 };
+
+} // namespace Numtools

@@ -4,6 +4,8 @@
 
 class QEvent;
 
+namespace Numtools {
+
 // The platform messages that controls answer in message-handler methods. Each carries the
 // Qt event it was made from, so that passing it to the inherited handling gives Qt's own
 // behaviour for that event.
@@ -15,3 +17,5 @@ struct TMessage {
     quint32 Msg;
     QEvent* Event;
 };
+
+} // namespace Numtools

@@ -1,19 +1,22 @@
 #pragma once
 
-#include "ControlTypes.h"
-
+#include <Numtools/ControlTypes.h>
+#include <Numtools/NumtoolsExport.h>
 #include <QListView>
 #include <QStringList>
+
+namespace Numtools {
 
 class TListBoxModel;
 
 // The platform's list box on a QListView over a model of its own. Sorted keeps the items
 // in the list box's text order: case-insensitive, ties broken by the exact characters, so
 // texts compare as texts ("12" before "3").
-class TCustomListBox : public QListView {
+class NUMTOOLS_EXPORT TCustomListBox : public QListView {
     Q_OBJECT
-    Q_PROPERTY(ControlTypes::TColor Color READ Color WRITE SetColor)
-    Q_PROPERTY(ControlTypes::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+    Q_PROPERTY(Numtools::ControlTypes::TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(
+        Numtools::ControlTypes::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
     Q_PROPERTY(bool Sorted READ Sorted WRITE SetSorted)
     Q_PROPERTY(QStringList Items READ Items WRITE SetItems)
 
@@ -44,3 +47,5 @@ private:
     TBorderStyle FBorderStyle = bsSingle;
     bool FSorted = false;
 };
+
+} // namespace Numtools

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <Numtools/NumtoolsExport.h>
 #include <QMetaType>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+namespace Numtools {
+
 // The handler of an event property: a method of the form that takes the sender, bound by
 // its name when the layout is read.
-class TNotifyEvent {
+class NUMTOOLS_EXPORT TNotifyEvent {
 public:
     TNotifyEvent() = default;
 
@@ -28,4 +31,6 @@ private:
     int FMethod = -1;
 };
 
-Q_DECLARE_METATYPE(TNotifyEvent)
+} // namespace Numtools
+
+Q_DECLARE_METATYPE(Numtools::TNotifyEvent)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <Numtools/RuntimeExport.h>
 #include <cstdint>
+
+namespace Numtools {
 
 // The run-time library's 32-bit linear congruential generator. Each draw first advances
 // the state (state * 134775813 + 1, modulo 2^32) and then returns the upper 32 bits of
@@ -25,7 +28,9 @@ private:
 };
 
 // The process-wide generator: state 0 at start, never seeded by the program.
-RandomGenerator& ProcessRandom() noexcept;
+NUMTOOLS_RUNTIME_EXPORT RandomGenerator& ProcessRandom() noexcept;
 
 // Random(range) of the process-wide generator.
-std::int32_t Random(std::int32_t range) noexcept;
+NUMTOOLS_RUNTIME_EXPORT std::int32_t Random(std::int32_t range) noexcept;
+
+} // namespace Numtools

@@ -1,15 +1,17 @@
 #pragma once
 
-#include "TNotifyEvent.h"
-
+#include <Numtools/NumtoolsExport.h>
+#include <Numtools/TNotifyEvent.h>
 #include <QPushButton>
+
+namespace Numtools {
 
 // A push button whose click runs its OnClick handler. It is never the window's default
 // button: Enter does not click it.
-class TButton : public QPushButton {
+class NUMTOOLS_EXPORT TButton : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ text WRITE setText)
-    Q_PROPERTY(TNotifyEvent OnClick READ OnClick WRITE SetOnClick)
+    Q_PROPERTY(Numtools::TNotifyEvent OnClick READ OnClick WRITE SetOnClick)
 
 public:
     explicit TButton(QWidget* AOwner = nullptr);
@@ -24,3 +26,5 @@ public:
 private:
     TNotifyEvent FOnClick;
 };
+
+} // namespace Numtools

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <Numtools/RuntimeExport.h>
 #include <QString>
 #include <exception>
 #include <string>
 
+namespace Numtools {
+
 // Base of the run-time library's exceptions. The message is what the application's
 // default handler shows; what() gives the same text in UTF-8 for std::exception users.
-class Exception : public std::exception {
+class NUMTOOLS_RUNTIME_EXPORT Exception : public std::exception {
 public:
     explicit Exception(QString message);
 
@@ -19,13 +22,15 @@ private:
 };
 
 // A text that is not a value of the requested type.
-class EConvertError : public Exception {
+class NUMTOOLS_RUNTIME_EXPORT EConvertError : public Exception {
 public:
     using Exception::Exception;
 };
 
 // An invalid floating-point operation: a value outside the target range, or not a number.
-class EInvalidOp : public Exception {
+class NUMTOOLS_RUNTIME_EXPORT EInvalidOp : public Exception {
 public:
     EInvalidOp();
 };
+
+} // namespace Numtools

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ControlTypes.h"
-
+#include <Numtools/ControlTypes.h>
+#include <Numtools/NumtoolsExport.h>
 #include <QFont>
 #include <QPainter>
 #include <QRect>
@@ -9,10 +9,12 @@
 
 class QWidget;
 
+namespace Numtools {
+
 // A drawing surface bound to one control for the length of one paint: it begins painting
 // on the control when made and ends it when destroyed, on every path. Rectangles are
 // Qt's: right() is the last pixel inside.
-class TControlCanvas {
+class NUMTOOLS_EXPORT TControlCanvas {
 public:
     explicit TControlCanvas(QWidget* Control);
     TControlCanvas(const TControlCanvas&) = delete;
@@ -40,3 +42,5 @@ private:
     QColor FBrushColor;
     QColor FTextColor;
 };
+
+} // namespace Numtools

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <Numtools/NumtoolsExport.h>
 #include <QColor>
 #include <QObject>
 #include <QPalette>
 
 class QWidget;
 
+namespace Numtools {
+
 // The enumerations that controls publish. Registered with Qt's meta-object system so that
 // a stored layout can name their values ("clBtnFace", "bsSingle").
 namespace ControlTypes {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(NUMTOOLS_EXPORT)
 
 // System colours, each mapped onto a role of the widget's palette.
 enum TColor { clBtnFace, clWindow, clWindowFrame, clWindowText };
@@ -21,14 +24,14 @@ Q_ENUM_NS(TBorderStyle)
 enum TAlignment : quint8 { taLeftJustify, taRightJustify, taCenter };
 Q_ENUM_NS(TAlignment)
 
-QPalette::ColorRole PaletteRole(TColor color);
+NUMTOOLS_EXPORT QPalette::ColorRole PaletteRole(TColor color);
 
 inline QColor ColorOf(TColor color, const QPalette& palette) {
     return palette.color(PaletteRole(color));
 }
 
 // Fills the given role of the control's palette with a system colour of the application.
-void ApplyColor(QWidget& control, QPalette::ColorRole role, TColor color);
+NUMTOOLS_EXPORT void ApplyColor(QWidget& control, QPalette::ColorRole role, TColor color);
 
 } // namespace ControlTypes
 
@@ -38,3 +41,5 @@ using ControlTypes::TColor;
 using enum ControlTypes::TAlignment;
 using enum ControlTypes::TBorderStyle;
 using enum ControlTypes::TColor;
+
+} // namespace Numtools

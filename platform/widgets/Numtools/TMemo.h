@@ -1,12 +1,15 @@
 #pragma once
 
+#include <Numtools/NumtoolsExport.h>
 #include <QPlainTextEdit>
 #include <QStringList>
+
+namespace Numtools {
 
 // A multi-line edit that wraps words on screen, has no scroll bars, takes Enter as a new
 // line and leaves Tab to move the focus. Its lines are the lines as typed: a wrapped line
 // is still one line.
-class TMemo : public QPlainTextEdit {
+class NUMTOOLS_EXPORT TMemo : public QPlainTextEdit {
     Q_OBJECT
     Q_PROPERTY(QStringList Lines READ Lines WRITE SetLines)
 
@@ -25,3 +28,5 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* Event) override;
 };
+
+} // namespace Numtools

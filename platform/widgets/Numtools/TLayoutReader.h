@@ -1,8 +1,11 @@
 #pragma once
 
+#include <Numtools/NumtoolsExport.h>
 #include <QList>
 #include <QString>
 #include <QWidget>
+
+namespace Numtools {
 
 // Reads a stored layout: a text of our own, one statement a line.
 //
@@ -15,7 +18,7 @@
 //
 // Components are created in stored order as children of the form and their properties
 // assigned in stored order, so that a property may depend on one assigned before it.
-class TLayoutReader {
+class NUMTOOLS_EXPORT TLayoutReader {
 public:
     TLayoutReader(QString LayoutName, QString Text);
 
@@ -27,3 +30,5 @@ private:
     QString FLayoutName;
     QString FText;
 };
+
+} // namespace Numtools

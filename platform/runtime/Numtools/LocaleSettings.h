@@ -1,7 +1,10 @@
 #pragma once
 
+#include <Numtools/RuntimeExport.h>
 #include <QChar>
 #include <QString>
+
+namespace Numtools {
 
 // The locale settings that number formatting and the masks read afresh at every use.
 struct FormatSettings {
@@ -13,11 +16,13 @@ struct FormatSettings {
 };
 
 // The settings of the user's locale (Qt's system locale) as they are now.
-FormatSettings SystemFormatSettings();
+NUMTOOLS_RUNTIME_EXPORT FormatSettings SystemFormatSettings();
 
 // The process-wide settings: read from the user's locale on first use, read again by
 // ReadLocaleSettings when the platform announces a locale change. Tests may assign them;
 // the program never does.
-FormatSettings& LocaleSettings();
+NUMTOOLS_RUNTIME_EXPORT FormatSettings& LocaleSettings();
 
-void ReadLocaleSettings();
+NUMTOOLS_RUNTIME_EXPORT void ReadLocaleSettings();
+
+} // namespace Numtools

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <Numtools/NumtoolsExport.h>
 #include <QLabel>
+
+namespace Numtools {
 
 // A caption on a form, shown as plain text. With AutoSize on (the default) it sizes
 // itself to its caption in its font.
-class TLabel : public QLabel {
+class NUMTOOLS_EXPORT TLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ text WRITE SetCaption)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
@@ -24,3 +27,5 @@ private:
 
     bool FAutoSize = true;
 };
+
+} // namespace Numtools

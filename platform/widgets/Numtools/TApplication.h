@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Numtools/NumtoolsExport.h>
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
@@ -10,10 +11,12 @@
 
 class QMessageBox;
 
+namespace Numtools {
+
 // The application object: creates the forms, runs the event loop and shows the exceptions
 // that event handlers raise. Its title is the program file's name without its folder and
 // extension until the program sets another.
-class TApplication : public QApplication {
+class NUMTOOLS_EXPORT TApplication : public QApplication {
     Q_OBJECT
 
 public:
@@ -75,3 +78,5 @@ private:
     QPointer<QWidget> FMainForm;
     QString FTitle;
 };
+
+} // namespace Numtools

@@ -1,16 +1,19 @@
 #pragma once
 
-#include "ControlTypes.h"
-#include "Messages.h"
-
+#include <Numtools/ControlTypes.h>
+#include <Numtools/Messages.h>
+#include <Numtools/NumtoolsExport.h>
 #include <QLineEdit>
+
+namespace Numtools {
 
 // The platform's single-line edit on QLineEdit. Focus and paint events reach the message
 // handlers CMEnter, CMExit and WMPaint; their inherited handling is QLineEdit's own.
-class TCustomEdit : public QLineEdit {
+class NUMTOOLS_EXPORT TCustomEdit : public QLineEdit {
     Q_OBJECT
-    Q_PROPERTY(ControlTypes::TColor Color READ Color WRITE SetColor)
-    Q_PROPERTY(ControlTypes::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+    Q_PROPERTY(Numtools::ControlTypes::TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(
+        Numtools::ControlTypes::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
     Q_PROPERTY(QString Text READ Text WRITE SetText)
 
 public:
@@ -43,3 +46,5 @@ private:
     TBorderStyle FBorderStyle = bsSingle;
     bool FAutoSelect = true;
 };
+
+} // namespace Numtools

@@ -1,10 +1,15 @@
 #pragma once
 
-#include "Exception.h"
+#include <Numtools/Exception.h>
+#include <Numtools/NumtoolsExport.h>
+
+namespace Numtools {
 
 // A stored layout that cannot be read: names the layout, the line (0 for the layout as a
 // whole) and the fault.
-class ELayoutError : public Exception {
+class NUMTOOLS_EXPORT ELayoutError : public Exception {
 public:
     ELayoutError(const QString& Layout, int Line, const QString& Fault);
 };
+
+} // namespace Numtools
