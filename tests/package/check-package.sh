@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the consumer project in consumer/ against Numtools as another project would, and
+# runs it on Qt's offscreen platform.
+#   check-package.sh <source dir> <scratch dir> static|shared   the installed package
+#   check-package.sh <source dir> <scratch dir> subdirectory    the source tree, taken in
+set -euo pipefail
+source=$1
+scratch=$2
+kind=$3
+consumer=$(dirname "$0")/consumer
+rm -rf "$scratch"
+mkdir -p "$scratch"
+export QT_QPA_PLATFORM=offscreen
+
+case "$kind" in
+    static | shared)
+        shared=OFF
+        [ "$kind" = shared ] && shared=ON
+        cmake -S "$source" -B "$scratch/library" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DBUILD_SHARED_LIBS=$shared -DLOTO_BUILD_PROGRAMS=OFF -DBUILD_TESTING=OFF >/dev/null
+        cmake --build "$scratch/library" >/dev/null
+        cmake --install "$scratch/library" --prefix "$scratch/prefix" >/dev/null
+        # Only the public headers are installed, each included as <Numtools/...>.
+        for private in CodePoints.h ExtendedDecimal.h TListBoxModel.h; do
+            if [ -e "$scratch/prefix/include/Numtools/$private" ]; then
+                echo "private header installed: $private" >&2
+                exit 1
+            fi
+        done
+        if [ "$kind" = shared ]; then
+            ls "$scratch"/prefix/lib*/libNumtools.so.1 "$scratch"/prefix/lib*/libNumtoolsRuntime.so.1 >/dev/null
+        fi
+        cmake -S "$consumer" -B "$scratch/consumer" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DCMAKE_PREFIX_PATH="$scratch/prefix" >/dev/null
+        ;;
+    subdirectory)
+        cmake -S "$consumer" -B "$scratch/consumer" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DNUMTOOLS_SOURCE_DIR="$source" >/dev/null
+        ;;
+    *)
+        echo "usage: $0 <source dir> <scratch dir> static|shared|subdirectory" >&2
+        exit 2
+        ;;
+esac
+cmake --build "$scratch/consumer"
+"$scratch/consumer/consumer"
+"$scratch/consumer/runtime_consumer"
