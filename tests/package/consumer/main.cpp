@@ -9,7 +9,6 @@
 #include <Numtools/TButton.h>
 #include <Numtools/TForm.h>
 #include <Numtools/Version.h>
-
 #include <QApplication>
 #include <QWidget>
 #include <cmath>

@@ -2,7 +2,6 @@
 #include <Numtools/Exception.h>
 #include <Numtools/FormatFloat.h>
 #include <Numtools/StrToInt.h>
-
 #include <cstdio>
 
 int main() {
