@@ -3,14 +3,14 @@
 // font, and once without the program's font; LOTO_CAPTION_FAMILY names the family the
 // captions must be drawn in.
 #include "LocaleScope.h"
-#include "Random.h"
-#include "TButton.h"
 #include "TForm1.h"
-#include "TLabel.h"
-#include "TMemo.h"
-#include "TNumLabel.h"
-#include "TNumList.h"
 
+#include <Numtools/Random.h>
+#include <Numtools/TButton.h>
+#include <Numtools/TLabel.h>
+#include <Numtools/TMemo.h>
+#include <Numtools/TNumLabel.h>
+#include <Numtools/TNumList.h>
 #include <QFontInfo>
 #include <QScrollBar>
 #include <QStyleOptionButton>
@@ -19,6 +19,8 @@
 #include <QTextLayout>
 #include <gtest/gtest.h>
 #include <memory>
+
+using namespace Numtools;
 
 namespace {
 
