@@ -174,18 +174,27 @@ std::optional<bool> BooleanOf(const TValue& Value) {
     return std::nullopt;
 }
 
-// Layouts name the fonts of the machine they were designed on; where a font is missing
-// here, the system's sans-serif takes its place.
+// Layouts name the fonts of the machine they were designed on. "MS Sans Serif" is a bitmap
+// face that Linux lacks (its look-alikes draw every size at one height); Inter Display has
+// nearly its widths and exactly its line heights at the sizes layouts use, so the stored
+// positions fit. Where neither font is here, the system's sans-serif takes the place.
 // Each question to the font database costs a font-configuration lookup, and a layout names
 // the same family again and again: the answer is kept for the run.
 QString FamilyHere(const QString& Family) {
+    static const QHash<QString, QString> substitutes = {
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Inter Display")}};
     static QHash<QString, QString> here;
     auto found = here.constFind(Family);
     if (found == here.cend()) {
-        found = here.insert(Family,
-                            QFontDatabase::hasFamily(Family)
-                                ? Family
-                                : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+        const QString substitute = substitutes.value(Family);
+        QString family;
+        if (!substitute.isEmpty() && QFontDatabase::hasFamily(substitute))
+            family = substitute;
+        else if (QFontDatabase::hasFamily(Family))
+            family = Family;
+        else
+            family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        found = here.insert(Family, family);
     }
     return *found;
 }

@@ -1,6 +1,6 @@
 // Ten thousand clicks on the real window with bets of every kind: each click must list
 // the draw the generator predicts, count what an independent reading counts, and report
-// the first bad line, without memory growing with the number of clicks.
+// the first bad line, without memory growing when the same bets are typed again.
 #include "ExceptionBox.h"
 #include "LocaleScope.h"
 #include "LottoDraw.h"
@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -141,72 +142,97 @@ std::vector<int> sortedNumbers(const QStringList& items) {
     return numbers;
 }
 
-TEST(Soak, TenThousandClicksWithBetsOfEveryKind) {
-    LocaleScope french(FrenchSettings());
-    ProcessRandom().SetState(0);
-    RandomGenerator predicted;
-    auto form = std::make_unique<TForm1>();
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    ExceptionBoxWatch watch;
-    BetTexts bets;
-    QString shownCount = form->nlBons->Text();
-    std::size_t heapAfter100 = 0;
+// The real window, shown, in a French locale, with the generator's outcome predicted.
+class Soak : public ::testing::Test {
+protected:
+    Soak()
+        : FLocale(FrenchSettings()) {
+        ProcessRandom().SetState(0);
+        Form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+        FShownCount = Form->nlBons->Text();
+    }
 
-    for (int click = 1; click <= 10000; ++click) {
-        const QStringList bet = bets.Bet();
-        form->mePari->SetLines(bet);
-        const int boxesBefore = watch.Box.Count;
-        form->bnTirage->click();
-
-        const TDraw draw = Draw(predicted);
-        std::vector<int> drawn(draw.begin(), draw.end());
-        std::sort(drawn.begin(), drawn.end());
-        ASSERT_EQ(sortedNumbers(form->nliTirage->Items()), drawn) << "click " << click;
-
-        // The independent recount over the lines as typed, each read up to its limit.
-        int count = 0;
-        QString firstBad;
-        bool failed = false;
-        for (int line = 0; line < 6 && !failed; ++line) {
-            const QString text = line < bet.size() ? readLimit(bet[line]) : QString();
-            const auto value = ReferenceStrToInt::Read(text);
-            if (!value) {
-                failed = true;
-                firstBad = text;
-                break;
-            }
-            count += static_cast<int>(std::count(drawn.begin(), drawn.end(), *value));
-        }
-
-        if (failed) {
-            ASSERT_EQ(watch.Box.Count, boxesBefore + 1) << "click " << click;
-            ASSERT_EQ(watch.Box.Text, ReferenceStrToInt::ErrorMessage(firstBad) + u'.')
-                << "click " << click;
-            ASSERT_EQ(form->nlBons->Text(), shownCount) << "click " << click;
-        } else {
-            ASSERT_EQ(watch.Box.Count, boxesBefore) << "click " << click;
-            shownCount = QString::number(count);
-            ASSERT_EQ(form->nlBons->Text(), shownCount) << "click " << click;
-        }
-
-        if (click == 100 || click == 10000) {
-            form->mePari->SetLines(QStringList(6, QString()));
-            QCoreApplication::processEvents();
-            if (click == 100)
-                heapAfter100 = heapInUse();
+    // Clicks once for each bet the seeded stream gives, checking every outcome.
+    void ClickThroughBets(int clicks) {
+        BetTexts bets;
+        for (int click = 1; click <= clicks; ++click) {
+            const QStringList bet = bets.Bet();
+            ASSERT_NO_FATAL_FAILURE(ClickAndCheck(bet)) << "bet " << click;
         }
     }
 
-    const std::size_t heapAfter10000 = heapInUse();
+    // Heap in use once the window shows an empty bet again and all events are done.
+    std::size_t SettledHeap() {
+        Form->mePari->SetLines(QStringList(6, QString()));
+        QCoreApplication::processEvents();
+        return heapInUse();
+    }
+
+private:
+    void ClickAndCheck(const QStringList& bet) {
+        Form->mePari->SetLines(bet);
+        const int boxesBefore = FWatch.Box.Count;
+        Form->bnTirage->click();
+
+        const TDraw draw = Draw(FPredicted);
+        std::vector<int> drawn(draw.begin(), draw.end());
+        std::sort(drawn.begin(), drawn.end());
+        ASSERT_EQ(sortedNumbers(Form->nliTirage->Items()), drawn);
+
+        // The independent recount over the lines as typed, each read up to its limit.
+        int count = 0;
+        std::optional<QString> firstBad;
+        for (int line = 0; line < 6 && !firstBad; ++line) {
+            const QString text = line < bet.size() ? readLimit(bet[line]) : QString();
+            const auto value = ReferenceStrToInt::Read(text);
+            if (!value)
+                firstBad = text;
+            else
+                count += static_cast<int>(std::count(drawn.begin(), drawn.end(), *value));
+        }
+
+        if (firstBad) {
+            ASSERT_EQ(FWatch.Box.Count, boxesBefore + 1);
+            ASSERT_EQ(FWatch.Box.Text, ReferenceStrToInt::ErrorMessage(*firstBad) + u'.');
+        } else {
+            ASSERT_EQ(FWatch.Box.Count, boxesBefore);
+            FShownCount = QString::number(count);
+        }
+        ASSERT_EQ(Form->nlBons->Text(), FShownCount);
+    }
+
+    LocaleScope FLocale;
+    RandomGenerator FPredicted;
+
+protected:
+    std::unique_ptr<TForm1> Form = std::make_unique<TForm1>();
+
+private:
+    ExceptionBoxWatch FWatch;
+    QString FShownCount;
+};
+
+// The first pass fills the caches that text drawing keeps (fonts, glyphs from every fallback
+// face the bets' characters reach, text layouts), which level off: tens of megabytes where
+// many fonts are installed. The second pass types the same bets again and needs nothing new:
+// it keeps 2 to 10 KB, whatever the fonts, while one leaked block a click would keep
+// 5,000 x 32 bytes.
+TEST_F(Soak, FiveThousandBetsOfEveryKindTwiceWithoutGrowingTheHeapTheSecondTime) {
+    constexpr int bets = 5000;
+    ASSERT_NO_FATAL_FAILURE(ClickThroughBets(bets)) << "first pass";
+    const std::size_t heapAfterFirst = SettledHeap();
+    ASSERT_NO_FATAL_FAILURE(ClickThroughBets(bets)) << "second pass";
+    const std::size_t heapAfterSecond = SettledHeap();
+
     const std::ptrdiff_t growth =
-        static_cast<std::ptrdiff_t>(heapAfter10000) - static_cast<std::ptrdiff_t>(heapAfter100);
+        static_cast<std::ptrdiff_t>(heapAfterSecond) - static_cast<std::ptrdiff_t>(heapAfterFirst);
     RecordProperty("heap_growth_bytes", std::to_string(growth));
     // The address sanitizer's allocator keeps freed blocks in quarantine (and checks
     // leaks itself), so the heap is compared only without it.
     if (!addressSanitizer) {
-        EXPECT_LT(growth, 6 << 20)
-            << "heap after 100 clicks: " << heapAfter100 << ", after 10,000: " << heapAfter10000;
+        EXPECT_LT(growth, 64 << 10) << "heap after the first pass: " << heapAfterFirst
+                                    << ", after the second: " << heapAfterSecond;
     }
 }
 
