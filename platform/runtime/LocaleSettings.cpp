@@ -3,8 +3,7 @@
 
 namespace Numtools {
 
-FormatSettings SystemFormatSettings() {
-    const QLocale locale = QLocale::system();
+FormatSettings FormatSettingsOf(const QLocale& locale) {
     FormatSettings settings;
     // Qt 6 gives the separators as strings; the settings hold one character each.
     if (const QString point = locale.decimalPoint(); !point.isEmpty())
@@ -13,6 +12,10 @@ FormatSettings SystemFormatSettings() {
         settings.ThousandSeparator = group.front();
     settings.CurrencyString = locale.currencySymbol();
     return settings;
+}
+
+FormatSettings SystemFormatSettings() {
+    return FormatSettingsOf(QLocale::system());
 }
 
 FormatSettings& LocaleSettings() {
