@@ -33,13 +33,16 @@ TEST_P(SettingsOfLocale, TakesTheSeparatorsAndTheCurrencySymbol) {
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, SettingsOfLocale,
-    ::testing::Values(
-        LocaleCase{"english_us", QLocale(QLocale::English, QLocale::UnitedStates),
-                   {u'.', u',', QStringLiteral("$")}},
-        LocaleCase{"french", QLocale(QLocale::French, QLocale::France),
-                   {u',', QChar(0x202F), QStringLiteral("€")}},
-        LocaleCase{"german", QLocale(QLocale::German, QLocale::Germany),
-                   {u',', u'.', QStringLiteral("€")}},
-        LocaleCase{"swiss_german", QLocale(QLocale::German, QLocale::Switzerland),
-                   {u'.', QChar(0x2019), QStringLiteral("CHF")}}),
+    ::testing::Values(LocaleCase{"english_us",
+                                 QLocale(QLocale::English, QLocale::UnitedStates),
+                                 {u'.', u',', QStringLiteral("$")}},
+                      LocaleCase{"french",
+                                 QLocale(QLocale::French, QLocale::France),
+                                 {u',', QChar(0x202F), QStringLiteral("€")}},
+                      LocaleCase{"german",
+                                 QLocale(QLocale::German, QLocale::Germany),
+                                 {u',', u'.', QStringLiteral("€")}},
+                      LocaleCase{"swiss_german",
+                                 QLocale(QLocale::German, QLocale::Switzerland),
+                                 {u'.', QChar(0x2019), QStringLiteral("CHF")}}),
     [](const auto& info) { return info.param.name; });
