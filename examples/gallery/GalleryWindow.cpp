@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QMetaEnum>
 #include <QVBoxLayout>
 #include <array>
 #include <cstdint>
@@ -51,24 +52,6 @@ constexpr ListColumn ListColumns[] = {
 
 constexpr std::uint8_t DrawnNumbers[] = {7, 12, 3, 49, 23, 200};
 
-QString TypeName(TNumericType type) {
-    switch (type) {
-    case Numtools::ntGeneral:
-        return QStringLiteral("ntGeneral");
-    case Numtools::ntCurrency:
-        return QStringLiteral("ntCurrency");
-    case Numtools::ntPercentage:
-        return QStringLiteral("ntPercentage");
-    }
-    return {};
-}
-
-QLabel* Caption(const QString& text) {
-    auto* caption = new QLabel(text);
-    caption->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return caption;
-}
-
 } // namespace
 
 GalleryWindow::GalleryWindow(QWidget* parent)
@@ -96,15 +79,17 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     // The labels: one row for each mask, one column for each numeric type.
     auto* labels = new QGroupBox(tr("TNumLabel: masks and numeric types"));
     auto* grid = new QGridLayout(labels);
-    grid->addWidget(Caption(tr("Stored mask")), 0, 0);
-    grid->addWidget(Caption(tr("Value")), 0, 1);
+    grid->addWidget(new QLabel(tr("Stored mask")), 0, 0);
+    grid->addWidget(new QLabel(tr("Value")), 0, 1);
     for (std::size_t column = 0; column < NumericTypes.size(); ++column)
-        grid->addWidget(Caption(TypeName(NumericTypes[column])), 0, int(column) + 2);
+        grid->addWidget(new QLabel(QString::fromLatin1(
+                            QMetaEnum::fromType<TNumericType>().valueToKey(NumericTypes[column]))),
+                        0, int(column) + 2);
     int row = 1;
     for (const LabelRow& r : LabelRows) {
-        FMaskCaptions.append(Caption(QString()));
+        FMaskCaptions.append(new QLabel);
         grid->addWidget(FMaskCaptions.last(), row, 0);
-        grid->addWidget(Caption(QString::number(r.value)), row, 1);
+        grid->addWidget(new QLabel(QString::number(r.value)), row, 1);
         for (std::size_t column = 0; column < NumericTypes.size(); ++column) {
             auto* label = new Numtools::TNumLabel(labels);
             label->setMinimumWidth(110);
@@ -115,14 +100,17 @@ GalleryWindow::GalleryWindow(QWidget* parent)
         }
         ++row;
     }
+    auto* note = new QLabel(tr("Where the decimal separator is “,”, the first “,” of a mask is its "
+                               "decimal point: a thousand separator cannot stand before it."));
+    note->setWordWrap(true);
+    grid->addWidget(note, row, 0, 1, grid->columnCount());
 
     // The lists: the same bytes through different masks, sorted as texts or as drawn.
-    auto* lists =
-        new QGroupBox(tr("TNumList: the bytes %1").arg(QStringLiteral("7 12 3 49 23 200")));
+    auto* lists = new QGroupBox(tr("TNumList: the same bytes through each mask"));
     auto* listRow = new QHBoxLayout(lists);
     for (const ListColumn& c : ListColumns) {
         auto* column = new QVBoxLayout;
-        FMaskCaptions.append(Caption(QString()));
+        FMaskCaptions.append(new QLabel);
         column->addWidget(FMaskCaptions.last());
         auto* list = new Numtools::TNumList(lists);
         list->SetSorted(c.sorted);
@@ -131,11 +119,6 @@ GalleryWindow::GalleryWindow(QWidget* parent)
         listRow->addLayout(column);
         FLists.append(list);
     }
-
-    auto* note = new QLabel(tr("Where the decimal separator is “,”, the first “,” of a mask is its "
-                               "decimal point: a thousand separator cannot stand before it."));
-    note->setWordWrap(true);
-    grid->addWidget(note, row, 0, 1, grid->columnCount());
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
