@@ -1,5 +1,5 @@
-// FormatFloat through the common pictures beside std::to_chars of the same extended values
-// with the same number of decimals.
+// FormatFloat through the common pictures, into a QString and into a buffer, beside
+// std::to_chars of the same extended values with the same number of decimals.
 #include <Numtools/FormatFloat.h>
 #include <QString>
 #include <array>
@@ -42,6 +42,24 @@ BENCHMARK_CAPTURE(formatFloat, whole, u"0");
 BENCHMARK_CAPTURE(formatFloat, two_decimals, u"0.00");
 BENCHMARK_CAPTURE(formatFloat, grouped_two_decimals, u"#,##0.00");
 BENCHMARK_CAPTURE(formatFloat, scientific, u"0.00E+00");
+
+// The same into a buffer the caller gives, without an allocation.
+void formatFloatIntoBuffer(benchmark::State& state, const char16_t* text) {
+    const QString picture = QString::fromUtf16(text);
+    const std::vector<long double>& values = sampleValues();
+    std::array<char16_t, 128> buffer{};
+    for (auto _ : state) {
+        for (const long double value : values) {
+            benchmark::DoNotOptimize(FormatFloat(buffer, picture, value, settings));
+            benchmark::ClobberMemory();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+}
+BENCHMARK_CAPTURE(formatFloatIntoBuffer, whole, u"0");
+BENCHMARK_CAPTURE(formatFloatIntoBuffer, two_decimals, u"0.00");
+BENCHMARK_CAPTURE(formatFloatIntoBuffer, grouped_two_decimals, u"#,##0.00");
+BENCHMARK_CAPTURE(formatFloatIntoBuffer, scientific, u"0.00E+00");
 
 void toChars(benchmark::State& state, std::chars_format format, int precision) {
     const std::vector<long double>& values = sampleValues();

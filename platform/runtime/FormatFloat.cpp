@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace Numtools {
 
@@ -103,16 +104,15 @@ void roundDigits(const ExtendedDecimal& decimal, int kept, Digits& digits) {
         --digits.count;
 }
 
-// Writes into a buffer sized beforehand, on the stack for ordinary pictures: each picture
-// character writes at most two characters, except the first digit place (digits without a
-// place of their own and their separators), the exponent and the minus, which the margin
-// covers.
+// Writes into a buffer of FormatFloatMaxLength(picture length) without checking: each
+// picture character writes at most two characters, except the first digit place (digits
+// without a place of their own and their separators), the exponent and the minus, which
+// the margin covers.
 class Output {
 public:
-    explicit Output(qsizetype pictureLength) {
-        buffer_.resize(2 * pictureLength + kMargin);
-        cursor_ = buffer_.data();
-    }
+    explicit Output(char16_t* begin)
+        : begin_(begin)
+        , cursor_(begin) {}
 
     void put(QChar c) { *cursor_++ = c.unicode(); }
     void put(QStringView text) {
@@ -138,16 +138,12 @@ public:
             *cursor_++ = digits[static_cast<std::size_t>(--length)];
     }
 
-    QString text() const {
-        return QString(reinterpret_cast<const QChar*>(buffer_.data()), cursor_ - buffer_.data());
-    }
+    qsizetype length() const { return cursor_ - begin_; }
 
 private:
-    static constexpr qsizetype kMargin = 64;
-    QVarLengthArray<char16_t, 256> buffer_;
-    char16_t* cursor_ = nullptr;
+    char16_t* begin_;
+    char16_t* cursor_;
 };
-
 // The general form: up to 15 significant digits without trailing zeros, in fixed notation
 // from 0.00001 to below 1E15, otherwise as a mantissa and a power of ten.
 void writeGeneral(Output& out, const ExtendedDecimal& decimal, QChar point) {
@@ -412,16 +408,21 @@ void writeSection(Output& out, const Layout& layout, const Placement& placement,
     });
 }
 
-} // namespace
-
-QString FormatFloat(QStringView picture, long double value, const FormatSettings& settings) {
+// Formats into `begin`, which holds FormatFloatMaxLength(picture.size()) characters; returns
+// the length written.
+qsizetype formatInto(char16_t* begin, QStringView picture, long double value,
+                     const FormatSettings& settings) {
+    Output out(begin);
     const ExtendedDecimal decimal = ExtendedDecimal::FromValue(value);
-    if (decimal.kind == ExtendedDecimal::Kind::NotANumber)
-        return QStringLiteral("NAN");
-    if (decimal.kind == ExtendedDecimal::Kind::Infinity)
-        return decimal.negative ? QStringLiteral("-INF") : QStringLiteral("INF");
+    if (decimal.kind == ExtendedDecimal::Kind::NotANumber) {
+        out.put(u"NAN");
+        return out.length();
+    }
+    if (decimal.kind == ExtendedDecimal::Kind::Infinity) {
+        out.put(decimal.negative ? u"-INF" : u"INF");
+        return out.length();
+    }
 
-    Output out(picture.size());
     const Sections sections = split(picture);
     const bool negative = decimal.negative && decimal.digits != 0;
     const std::size_t chosen = negative && !sections.section[1].isEmpty() ? 1 : 0;
@@ -430,14 +431,14 @@ QString FormatFloat(QStringView picture, long double value, const FormatSettings
     if (section.isEmpty() || (!layout.scientific && decimal.exponent >= kSignificantDigits)) {
         if (decimal.digits != 0) {
             writeGeneral(out, decimal, settings.DecimalSeparator);
-            return out.text();
+            return out.length();
         }
     } else if (const Placement placement = placementOf(layout, decimal);
                placement.digits.count > 0) {
         if (negative && chosen == 0)
             out.put(u'-');
         writeSection(out, layout, placement, settings);
-        return out.text();
+        return out.length();
     }
 
     // The value shows only zero digits where it would be written.
@@ -449,7 +450,35 @@ QString FormatFloat(QStringView picture, long double value, const FormatSettings
         const Layout zeroLayout = layoutOf(zeroSection);
         writeSection(out, zeroLayout, placementOf(zeroLayout, ExtendedDecimal{}), settings);
     }
-    return out.text();
+    return out.length();
+}
+
+// Room for the longest text of a picture, on the stack for ordinary pictures.
+using LongestText = QVarLengthArray<char16_t, 256>;
+
+} // namespace
+
+std::optional<QStringView> FormatFloat(std::span<char16_t> buffer, QStringView picture,
+                                       long double value, const FormatSettings& settings) {
+    const qsizetype longest = FormatFloatMaxLength(picture.size());
+    if (std::cmp_greater_equal(buffer.size(), longest))
+        return QStringView(buffer.data(), formatInto(buffer.data(), picture, value, settings));
+    LongestText text(longest);
+    const qsizetype length = formatInto(text.data(), picture, value, settings);
+    if (std::cmp_greater(length, buffer.size()))
+        return std::nullopt;
+    std::copy_n(text.data(), length, buffer.data());
+    return QStringView(buffer.data(), length);
+}
+
+std::optional<QStringView> FormatFloat(std::span<char16_t> buffer, QStringView picture,
+                                       long double value) {
+    return FormatFloat(buffer, picture, value, LocaleSettings());
+}
+
+QString FormatFloat(QStringView picture, long double value, const FormatSettings& settings) {
+    LongestText buffer(FormatFloatMaxLength(picture.size()));
+    return FormatFloat(buffer, picture, value, settings)->toString();
 }
 
 QString FormatFloat(QStringView picture, long double value) {

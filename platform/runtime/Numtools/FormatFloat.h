@@ -4,6 +4,8 @@
 #include <Numtools/RuntimeExport.h>
 #include <QString>
 #include <QStringView>
+#include <optional>
+#include <span>
 
 namespace Numtools {
 
@@ -18,5 +20,26 @@ NUMTOOLS_RUNTIME_EXPORT QString FormatFloat(QStringView picture, long double val
 
 // The same with the process-wide locale settings.
 NUMTOOLS_RUNTIME_EXPORT QString FormatFloat(QStringView picture, long double value);
+
+// The longest text FormatFloat gives for a picture of this many UTF-16 code units: each
+// picture character writes at most a digit and a separator, and the margin covers the
+// digits without a place of their own (18 and their separators), the exponent, the minus
+// and the general form.
+constexpr qsizetype FormatFloatMaxLength(qsizetype pictureLength) {
+    return 2 * pictureLength + 40;
+}
+
+// The same text written into a buffer the caller gives, without allocating: the text as a
+// view into the buffer. A buffer of FormatFloatMaxLength(picture.size()) is always long
+// enough; a shorter one is used when this text fits, otherwise the result is empty and the
+// buffer is left as it was.
+NUMTOOLS_RUNTIME_EXPORT std::optional<QStringView> FormatFloat(std::span<char16_t> buffer,
+                                                               QStringView picture,
+                                                               long double value,
+                                                               const FormatSettings& settings);
+
+// The same with the process-wide locale settings.
+NUMTOOLS_RUNTIME_EXPORT std::optional<QStringView>
+FormatFloat(std::span<char16_t> buffer, QStringView picture, long double value);
 
 } // namespace Numtools
