@@ -260,30 +260,48 @@ void lex(QStringView section, Visit&& visit) {
     }
 }
 
-// What a section asks for.
+// What a section writes, in order: runs of digit places with nothing written between them
+// (a "," writes nothing wherever it stands), the point, the exponent and literal text.
+enum class StepKind : std::uint8_t { IntegerPlaces, Point, DecimalPlaces, Exponent, Text };
+
+struct Step {
+    StepKind kind = StepKind::Text;
+    int first = 0;          // the first place of a run, counted from the left
+    int last = 0;           // its last place
+    int exponentDigits = 0; // the least number of exponent digits
+    QStringView text;       // the literal text, or the letter and sign of the exponent
+};
+
+// What a section asks for, read from it once.
 struct Layout {
-    QStringView section;
     int integerPlaces = 0;
     int forcedInteger = 0; // from the leftmost "0" before the point up to the point
     int decimalPlaces = 0;
     int forcedDecimals = 0; // from the point up to the rightmost "0" after it
     bool grouping = false;
     bool scientific = false;
+    QVarLengthArray<Step, 16> steps;
 };
 
 Layout layoutOf(QStringView section) {
     Layout layout;
-    layout.section = section;
     int firstZero = -1;
+    // Extends the run of places of this kind that the last step is, or starts one.
+    auto addPlace = [&](StepKind kind, int place) {
+        if (!layout.steps.isEmpty() && layout.steps.back().kind == kind)
+            layout.steps.back().last = place;
+        else
+            layout.steps.append(Step{kind, place, place, 0, {}});
+    };
     lex(section, [&](const Token& token) {
         switch (token.kind) {
         case TokenKind::IntegerPlace:
             if (token.text[0] == u'0' && firstZero < 0)
                 firstZero = layout.integerPlaces;
-            ++layout.integerPlaces;
+            addPlace(StepKind::IntegerPlaces, layout.integerPlaces++);
             break;
         case TokenKind::DecimalPlace:
-            ++layout.decimalPlaces;
+            addPlace(StepKind::DecimalPlaces, layout.decimalPlaces++);
             if (token.text[0] == u'0')
                 layout.forcedDecimals = layout.decimalPlaces;
             break;
@@ -292,9 +310,13 @@ Layout layoutOf(QStringView section) {
             break;
         case TokenKind::Exponent:
             layout.scientific = true;
+            layout.steps.append(Step{StepKind::Exponent, 0, 0, token.exponentDigits, token.text});
             break;
         case TokenKind::Point:
+            layout.steps.append(Step{StepKind::Point, 0, 0, 0, {}});
+            break;
         case TokenKind::Text:
+            layout.steps.append(Step{StepKind::Text, 0, 0, 0, token.text});
             break;
         }
     });
@@ -358,54 +380,69 @@ Placement placementOf(const Layout& layout, const ExtendedDecimal& decimal) {
 void writeSection(Output& out, const Layout& layout, const Placement& placement,
                   const FormatSettings& settings) {
     const int width = placement.integerDigits;
-    // Integer digit j of the written ones, from the left, and the separator after it.
-    auto writeIntegerDigit = [&](int j) {
-        const int power = width - 1 - j;
-        out.putDigit(placement.digits.at(power));
-        out.putWhen(layout.grouping && power > 0 && power % 3 == 0, settings.ThousandSeparator);
+    // Integer digits `from` to `to` of the written ones, counted from the left, each with
+    // the separator after it.
+    auto writeIntegerDigits = [&](int from, int to) {
+        for (int power = width - 1 - from; power >= width - 1 - to; --power) {
+            out.putDigit(placement.digits.at(power));
+            out.putWhen(layout.grouping && power > 0 && power % 3 == 0, settings.ThousandSeparator);
+        }
     };
     // The digits that have no place of their own go to the first place.
     const int unplaced = width - layout.integerPlaces;
-    int integerPlace = 0;
-    int decimalPlace = 0;
-    lex(layout.section, [&](const Token& token) {
-        switch (token.kind) {
-        case TokenKind::IntegerPlace: {
-            const int last = integerPlace + unplaced;
-            for (int j = std::max(integerPlace == 0 ? 0 : last, 0); j <= last; ++j)
-                writeIntegerDigit(j);
-            ++integerPlace;
+    for (const Step& step : layout.steps) {
+        switch (step.kind) {
+        case StepKind::IntegerPlaces:
+            writeIntegerDigits(step.first == 0 ? 0 : std::max(step.first + unplaced, 0),
+                               step.last + unplaced);
             break;
-        }
-        case TokenKind::DecimalPlace:
-            if (decimalPlace < placement.decimalDigits)
-                out.putDigit(placement.digits.at(-1 - decimalPlace));
-            ++decimalPlace;
+        case StepKind::DecimalPlaces:
+            for (int place = step.first; place <= std::min(step.last, placement.decimalDigits - 1);
+                 ++place)
+                out.putDigit(placement.digits.at(-1 - place));
             break;
-        case TokenKind::Point:
-            if (layout.integerPlaces == 0) {
-                for (int j = 0; j < width; ++j)
-                    writeIntegerDigit(j);
-            }
+        case StepKind::Point:
+            if (layout.integerPlaces == 0)
+                writeIntegerDigits(0, width - 1);
             if (placement.decimalDigits > 0)
                 out.put(settings.DecimalSeparator);
             break;
-        case TokenKind::Exponent:
-            out.put(token.text[0]);
+        case StepKind::Exponent:
+            out.put(step.text[0]);
             if (placement.exponent < 0)
                 out.put(u'-');
-            else if (token.text[1] == u'+')
+            else if (step.text[1] == u'+')
                 out.put(u'+');
             out.putNumber(placement.exponent < 0 ? -placement.exponent : placement.exponent,
-                          token.exponentDigits);
+                          step.exponentDigits);
             break;
-        case TokenKind::Text:
-            out.put(token.text);
-            break;
-        case TokenKind::Grouping: // a "," writes nothing wherever it stands
+        case StepKind::Text:
+            out.put(step.text);
             break;
         }
-    });
+    }
+}
+
+// A picture split into its sections, each of them read. Reading a picture costs more than
+// formatting a value through it, and callers format many values through few pictures, so
+// each thread keeps the picture it read last; pictures up to the inline length are kept
+// without an allocation.
+struct ReadPicture {
+    QVarLengthArray<char16_t, 64> text;
+    Sections sections; // views into `text`
+    std::array<Layout, 3> layouts;
+};
+
+const ReadPicture& readPicture(QStringView picture) {
+    thread_local ReadPicture last;
+    if (QStringView(last.text.data(), last.text.size()) == picture)
+        return last;
+    last.text.resize(picture.size());
+    std::copy_n(picture.utf16(), picture.size(), last.text.data());
+    last.sections = split(QStringView(last.text.data(), last.text.size()));
+    for (std::size_t i = 0; i < last.layouts.size(); ++i)
+        last.layouts[i] = layoutOf(last.sections.section[i]);
+    return last;
 }
 
 // Formats into `begin`, which holds FormatFloatMaxLength(picture.size()) characters; returns
@@ -423,12 +460,12 @@ qsizetype formatInto(char16_t* begin, QStringView picture, long double value,
         return out.length();
     }
 
-    const Sections sections = split(picture);
+    const ReadPicture& read = readPicture(picture);
     const bool negative = decimal.negative && decimal.digits != 0;
-    const std::size_t chosen = negative && !sections.section[1].isEmpty() ? 1 : 0;
-    const QStringView section = sections.section[chosen];
-    const Layout layout = layoutOf(section);
-    if (section.isEmpty() || (!layout.scientific && decimal.exponent >= kSignificantDigits)) {
+    const std::size_t chosen = negative && !read.sections.section[1].isEmpty() ? 1 : 0;
+    const Layout& layout = read.layouts[chosen];
+    if (read.sections.section[chosen].isEmpty() ||
+        (!layout.scientific && decimal.exponent >= kSignificantDigits)) {
         if (decimal.digits != 0) {
             writeGeneral(out, decimal, settings.DecimalSeparator);
             return out.length();
@@ -442,12 +479,11 @@ qsizetype formatInto(char16_t* begin, QStringView picture, long double value,
     }
 
     // The value shows only zero digits where it would be written.
-    const QStringView zeroSection =
-        sections.section[2].isEmpty() ? sections.section[0] : sections.section[2];
-    if (zeroSection.isEmpty()) {
+    const std::size_t zero = read.sections.section[2].isEmpty() ? 0 : 2;
+    if (read.sections.section[zero].isEmpty()) {
         out.put(u'0');
     } else {
-        const Layout zeroLayout = layoutOf(zeroSection);
+        const Layout& zeroLayout = read.layouts[zero];
         writeSection(out, zeroLayout, placementOf(zeroLayout, ExtendedDecimal{}), settings);
     }
     return out.length();
