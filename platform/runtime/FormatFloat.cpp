@@ -62,9 +62,11 @@ struct Digits {
     int count = 0;
     int exponent = 0;
 
+    // Without a branch: which powers hold digits changes with every value.
     int at(int power) const {
-        const int index = exponent - power;
-        return index >= 0 && index < count ? digit[static_cast<std::size_t>(index)] : 0;
+        const auto index = static_cast<unsigned>(exponent - power);
+        const int held = digit[std::min<std::size_t>(index, digit.size() - 1)];
+        return index < static_cast<unsigned>(count) ? held : 0;
     }
 };
 
@@ -123,7 +125,7 @@ public:
     // Without a branch: where the separators fall changes with every value.
     void putWhen(bool wanted, QChar c) {
         *cursor_ = c.unicode();
-        cursor_ += wanted ? 1 : 0;
+        cursor_ += static_cast<int>(wanted);
     }
 
     // At least `least` digits, more as needed.
@@ -382,10 +384,10 @@ void writeSection(Output& out, const Layout& layout, const Placement& placement,
     const int width = placement.integerDigits;
     // Integer digits `from` to `to` of the written ones, counted from the left, each with
     // the separator after it.
-    auto writeIntegerDigits = [&](int from, int to) {
+    auto writeIntegerDigits = [&, separator = settings.ThousandSeparator](int from, int to) {
         for (int power = width - 1 - from; power >= width - 1 - to; --power) {
             out.putDigit(placement.digits.at(power));
-            out.putWhen(layout.grouping && power > 0 && power % 3 == 0, settings.ThousandSeparator);
+            out.putWhen(layout.grouping & (power > 0) & (power % 3 == 0), separator);
         }
     };
     // The digits that have no place of their own go to the first place.
