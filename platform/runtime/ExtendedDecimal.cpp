@@ -69,7 +69,7 @@ int topBinaryExponent(const Encoding& encoding) {
 void setRounded(ExtendedDecimal& result, const Encoding& encoding, std::uint64_t q, int x) {
     result.kind = Kind::Number;
     result.negative = encoding.negative;
-    result.digits = q / 10 + (q % 10 >= 5 ? 1 : 0);
+    result.digits = q / 10 + static_cast<std::uint64_t>(q % 10 >= 5);
     result.exponent = x;
     if (result.digits == kTen18) {
         result.digits = kTen17;

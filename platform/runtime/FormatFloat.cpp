@@ -58,20 +58,22 @@ std::uint64_t dividedByPowerOfTen(std::uint64_t n, std::size_t k) {
 // Decimal digits (0..9, no trailing zero) with the power of ten of the first; no digits
 // for zero.
 struct Digits {
-    std::array<std::int8_t, kSignificantDigits> digit{};
+    // Zeros beyond `count`, and one more past the last place, so that at() reads without
+    // a check.
+    std::array<std::int8_t, kSignificantDigits + 1> digit{};
     int count = 0;
     int exponent = 0;
 
     // Without a branch: which powers hold digits changes with every value.
     int at(int power) const {
         const auto index = static_cast<unsigned>(exponent - power);
-        const int held = digit[std::min<std::size_t>(index, digit.size() - 1)];
-        return index < static_cast<unsigned>(count) ? held : 0;
+        return digit[std::min<std::size_t>(index, kSignificantDigits)];
     }
 };
 
 // The first `kept` of the value's 18 digits (none when `kept` is negative), rounded halves
-// away from zero. Filled in place: a copy of freshly written digits is slow to read back.
+// away from zero, into empty `digits`; they stay empty when none are kept. Filled in place:
+// a copy of freshly written digits is slow to read back.
 void roundDigits(const ExtendedDecimal& decimal, int kept, Digits& digits) {
     digits.count = 0;
     if (decimal.digits == 0 || kept < 0)
@@ -437,7 +439,8 @@ struct ReadPicture {
 
 const ReadPicture& readPicture(QStringView picture) {
     thread_local ReadPicture last;
-    if (QStringView(last.text.data(), last.text.size()) == picture)
+    if (std::equal(picture.utf16(), picture.utf16() + picture.size(), last.text.begin(),
+                   last.text.end()))
         return last;
     last.text.resize(picture.size());
     std::copy_n(picture.utf16(), picture.size(), last.text.data());
