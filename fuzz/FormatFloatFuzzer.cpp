@@ -1,14 +1,19 @@
 // Formats any 80-bit pattern through any picture in an English and a French setting: no
-// crash, a result no longer than the picture allows, the same digits in both settings, and
-// the same 18 digits from the fast and the exact digit paths.
+// crash, a result no longer than the picture allows, the same digits in both settings, the
+// same 18 digits from the fast and the exact digit paths, and the same text in a buffer of
+// the longest length and in one of the text's length, while a buffer one shorter gets
+// nothing and keeps what it held.
 #include "ExtendedDecimal.h"
 
 #include <Numtools/FormatFloat.h>
 #include <QString>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 using namespace Numtools;
 
@@ -19,14 +24,6 @@ constexpr qsizetype kLongestPicture = 256;
 
 const FormatSettings english{u'.', u',', QStringLiteral("$")};
 const FormatSettings french{u',', QChar(0x202F), QStringLiteral("€")};
-
-// Every picture character writes at most a digit and a separator; beyond that come the
-// digits without a place of their own (18 and their 6 separators), the exponent's digits
-// beyond its zeros (4), the zero of an empty mantissa and the minus. The general form is
-// shorter than that margin.
-qsizetype longestResult(const QString& picture) {
-    return 2 * picture.size() + 40;
-}
 
 // Where the picture has no quoted text and no U+202F, every "." and "," of a result is a
 // separator, so the French result is the English one with the separators exchanged.
@@ -44,6 +41,21 @@ QString inFrench(QString english) {
     return english;
 }
 
+bool sameInBuffers(const QString& picture, long double value, const FormatSettings& settings,
+                   const QString& text) {
+    std::vector<char16_t> longest(static_cast<std::size_t>(FormatFloatMaxLength(picture.size())));
+    const std::optional<QStringView> inLongest = FormatFloat(longest, picture, value, settings);
+    std::vector<char16_t> exact(static_cast<std::size_t>(text.size()));
+    const std::optional<QStringView> inExact = FormatFloat(exact, picture, value, settings);
+    if (!inLongest || *inLongest != text || !inExact || *inExact != text)
+        return false;
+    if (text.isEmpty())
+        return true;
+    std::vector<char16_t> tooShort(exact.size() - 1, u'?');
+    return !FormatFloat(tooShort, picture, value, settings) &&
+           std::all_of(tooShort.begin(), tooShort.end(), [](char16_t c) { return c == u'?'; });
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -59,8 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     const QString inEnglish = FormatFloat(picture, value, english);
     const QString inFrenchSetting = FormatFloat(picture, value, french);
-    if (inEnglish.size() > longestResult(picture) ||
-        inFrenchSetting.size() > longestResult(picture))
+    if (inEnglish.size() > FormatFloatMaxLength(picture.size()) ||
+        inFrenchSetting.size() > FormatFloatMaxLength(picture.size()))
+        std::abort();
+    if (!sameInBuffers(picture, value, french, inFrenchSetting))
         std::abort();
     if (separatorsOnlyFromSettings(picture) && inFrench(inEnglish) != inFrenchSetting)
         std::abort();

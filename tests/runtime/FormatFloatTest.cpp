@@ -4,12 +4,17 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <iomanip>
+#include <limits>
+#include <optional>
 #include <random>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 using namespace Numtools;
 
@@ -33,8 +38,31 @@ long double fromHex(QStringView hex) {
 const FormatSettings english{u'.', u',', QStringLiteral("$")};
 const FormatSettings french{u',', QChar(0x202F), QStringLiteral("€")};
 
+// The buffer form gives the QString form's text in a buffer of the longest length and in
+// one of exactly the text's length; one code unit less gives nothing and leaves the buffer
+// as it was.
+void expectSameInBuffers(QStringView picture, long double value, const FormatSettings& settings,
+                         const QString& expected) {
+    std::vector<char16_t> longest(static_cast<std::size_t>(FormatFloatMaxLength(picture.size())));
+    const std::optional<QStringView> inLongest = FormatFloat(longest, picture, value, settings);
+    ASSERT_TRUE(inLongest.has_value());
+    EXPECT_EQ(inLongest->toString(), expected);
+    EXPECT_EQ(inLongest->data(), reinterpret_cast<const QChar*>(longest.data()));
+
+    std::vector<char16_t> exact(static_cast<std::size_t>(expected.size()), u'?');
+    const std::optional<QStringView> inExact = FormatFloat(exact, picture, value, settings);
+    ASSERT_TRUE(inExact.has_value());
+    EXPECT_EQ(inExact->toString(), expected);
+
+    if (expected.isEmpty())
+        return;
+    std::vector<char16_t> tooShort(static_cast<std::size_t>(expected.size() - 1), u'?');
+    EXPECT_FALSE(FormatFloat(tooShort, picture, value, settings).has_value());
+    EXPECT_EQ(tooShort, std::vector<char16_t>(tooShort.size(), u'?'));
+}
+
 // Each line: picture, value as 20 hexadecimal digits, decimal separator, thousands
-// separator, result.
+// separator, result; in a QString and in buffers.
 TEST(FormatFloatCases, EveryRecordedCase) {
     QFile file(QStringLiteral(LOTO_TEST_DATA_DIR "/pictures-cases.tsv"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "cannot read " << file.fileName().toStdString();
@@ -57,6 +85,7 @@ TEST(FormatFloatCases, EveryRecordedCase) {
                                   << fields[2].toStdString() << "] [" << fields[3].toStdString()
                                   << "]\n  expected [" << fields[4].toStdString()
                                   << "]\n       got [" << got.toStdString() << "]";
+        expectSameInBuffers(fields[0], fromHex(fields[1]), settings, fields[4]);
     }
 }
 
@@ -238,11 +267,11 @@ class FormatFloatNotNumbers : public ::testing::TestWithParam<Encoding> {};
 
 TEST_P(FormatFloatNotNumbers, GiveTheirWordWhateverThePicture) {
     const long double value = fromHex(GetParam().hex);
+    const QString word = QString::fromUtf16(GetParam().formatted);
     for (const QStringView picture : {u"0.00000000000000000E+0", u"'x'0.00;(0);zero", u""}) {
-        EXPECT_EQ(FormatFloat(picture, value, english), QString::fromUtf16(GetParam().formatted))
-            << picture.toString().toStdString();
-        EXPECT_EQ(FormatFloat(picture, value, french), QString::fromUtf16(GetParam().formatted))
-            << picture.toString().toStdString();
+        EXPECT_EQ(FormatFloat(picture, value, english), word) << picture.toString().toStdString();
+        EXPECT_EQ(FormatFloat(picture, value, french), word) << picture.toString().toStdString();
+        expectSameInBuffers(picture, value, english, word);
     }
 }
 
@@ -271,13 +300,54 @@ INSTANTIATE_TEST_SUITE_P(Bits, FormatFloatNumbers, ::testing::ValuesIn(numbers),
 
 TEST(FormatFloatSettings, ProcessWideSettingsReadAtEveryCall) {
     const FormatSettings saved = LocaleSettings();
+    std::array<char16_t, FormatFloatMaxLength(8)> buffer{};
     LocaleSettings() = french;
     const QString inFrenchSetting = FormatFloat(u"#,##0.00", 1234567.891L);
+    const QString inFrenchBuffer = FormatFloat(buffer, u"#,##0.00", 1234567.891L)->toString();
     LocaleSettings() = english;
     const QString inEnglishSetting = FormatFloat(u"#,##0.00", 1234567.891L);
+    const QString inEnglishBuffer = FormatFloat(buffer, u"#,##0.00", 1234567.891L)->toString();
     LocaleSettings() = saved;
     EXPECT_EQ(inFrenchSetting, QStringLiteral("1\u202F234\u202F567,89"));
+    EXPECT_EQ(inFrenchBuffer, inFrenchSetting);
     EXPECT_EQ(inEnglishSetting, QStringLiteral("1,234,567.89"));
+    EXPECT_EQ(inEnglishBuffer, inEnglishSetting);
+}
+
+// Formatting keeps what it read of the last picture: a picture changed where it stands,
+// with the same length and at the same address, is read again.
+TEST(FormatFloatPictures, PictureChangedInPlaceIsReadAgain) {
+    QString picture = QString::fromLatin1("0.00"); // not shared: changed in place
+    EXPECT_EQ(FormatFloat(picture, 2.5L, english), QStringLiteral("2.50"));
+    const QChar* address = picture.constData();
+    picture[3] = u'#';
+    ASSERT_EQ(picture.constData(), address);
+    EXPECT_EQ(FormatFloat(picture, 2.5L, english), QStringLiteral("2.5"));
+    EXPECT_EQ(FormatFloat(u"#,##0", 2500.0L, english), QStringLiteral("2,500"));
+    EXPECT_EQ(FormatFloat(picture, 2.5L, english), QStringLiteral("2.5"));
+}
+
+// A buffer too short for the text, down to none at all, gets nothing and is left as it
+// was, whatever the picture would write.
+TEST(FormatFloatBuffers, TooShortGetsNothing) {
+    const struct {
+        const char16_t* picture;
+        long double value;
+    } cases[] = {{u"#,##0.00", 1234567.891L},
+                 {u"", 1.5e-7L},
+                 {u"0.00E+00", -12345.0L},
+                 {u"'a long text'", 0.0L}};
+    for (const auto& c : cases) {
+        const QString text = FormatFloat(c.picture, c.value, english);
+        for (std::size_t length = 0; std::cmp_less(length, text.size()); ++length) {
+            std::vector<char16_t> buffer(length, u'?');
+            EXPECT_FALSE(FormatFloat(buffer, c.picture, c.value, english).has_value())
+                << text.toStdString() << " in " << length;
+            EXPECT_EQ(buffer, std::vector<char16_t>(length, u'?'));
+        }
+    }
+    std::array<char16_t, 2> nan{};
+    EXPECT_FALSE(FormatFloat(nan, u"0", std::numeric_limits<long double>::quiet_NaN(), english));
 }
 
 // The 18 digits of a value, which both ways of finding them must give.
