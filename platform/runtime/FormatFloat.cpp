@@ -14,6 +14,8 @@ namespace {
 constexpr int kSignificantDigits = 18;
 constexpr int kGeneralDigits = 15;
 constexpr int kMaxExponentDigits = 4;
+// The longest picture that is read and formatted without an allocation.
+constexpr qsizetype kInlinePicture = 32;
 
 constexpr std::array<std::uint64_t, kSignificantDigits + 1> kPowersOfTen = [] {
     std::array<std::uint64_t, kSignificantDigits + 1> powers{};
@@ -148,6 +150,7 @@ private:
     char16_t* begin_;
     char16_t* cursor_;
 };
+
 // The general form: up to 15 significant digits without trailing zeros, in fixed notation
 // from 0.00001 to below 1E15, otherwise as a mantissa and a power of ten.
 void writeGeneral(Output& out, const ExtendedDecimal& decimal, QChar point) {
@@ -284,7 +287,7 @@ struct Layout {
     int forcedDecimals = 0; // from the point up to the rightmost "0" after it
     bool grouping = false;
     bool scientific = false;
-    QVarLengthArray<Step, 16> steps;
+    QVarLengthArray<Step, kInlinePicture> steps; // no more than the section's characters
 };
 
 Layout layoutOf(QStringView section) {
@@ -429,10 +432,10 @@ void writeSection(Output& out, const Layout& layout, const Placement& placement,
 
 // A picture split into its sections, each of them read. Reading a picture costs more than
 // formatting a value through it, and callers format many values through few pictures, so
-// each thread keeps the picture it read last; pictures up to the inline length are kept
-// without an allocation.
+// each thread keeps the picture it read last. A picture of up to kInlinePicture characters
+// is kept without an allocation.
 struct ReadPicture {
-    QVarLengthArray<char16_t, 64> text;
+    QVarLengthArray<char16_t, kInlinePicture> text;
     Sections sections; // views into `text`
     std::array<Layout, 3> layouts;
 };

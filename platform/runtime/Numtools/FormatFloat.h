@@ -29,10 +29,10 @@ constexpr qsizetype FormatFloatMaxLength(qsizetype pictureLength) {
     return 2 * pictureLength + 40;
 }
 
-// The same text written into a buffer the caller gives, without allocating: the text as a
-// view into the buffer. A buffer of FormatFloatMaxLength(picture.size()) is always long
-// enough; a shorter one is used when this text fits, otherwise the result is empty and the
-// buffer is left as it was.
+// The same text written into a buffer the caller gives: the text as a view into the
+// buffer. A buffer of FormatFloatMaxLength(picture.size()) is always long enough; a shorter
+// one is used when this text fits, otherwise the result is empty and the buffer is left as
+// it was. Nothing is allocated for pictures of up to 32 characters.
 NUMTOOLS_RUNTIME_EXPORT std::optional<QStringView> FormatFloat(std::span<char16_t> buffer,
                                                                QStringView picture,
                                                                long double value,
