@@ -448,8 +448,12 @@ const ReadPicture& readPicture(QStringView picture) {
     last.text.resize(picture.size());
     std::copy_n(picture.utf16(), picture.size(), last.text.data());
     last.sections = split(QStringView(last.text.data(), last.text.size()));
-    for (std::size_t i = 0; i < last.layouts.size(); ++i)
-        last.layouts[i] = layoutOf(last.sections.section[i]);
+    for (std::size_t i = 0; i < last.layouts.size(); ++i) {
+        // Copied, not moved: Qt 6.4 moves a QVarLengthArray that has left its inline
+        // storage onto one that has too by dropping the latter's storage unfreed.
+        const Layout layout = layoutOf(last.sections.section[i]);
+        last.layouts[i] = layout;
+    }
     return last;
 }
 

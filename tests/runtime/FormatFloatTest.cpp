@@ -327,6 +327,18 @@ TEST(FormatFloatPictures, PictureChangedInPlaceIsReadAgain) {
     EXPECT_EQ(FormatFloat(picture, 2.5L, english), QStringLiteral("2.5"));
 }
 
+// Pictures longer than the ones kept without an allocation, one after the other and back.
+TEST(FormatFloatPictures, LongPicturesInTurn) {
+    const QString grouped = QStringLiteral("0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0");
+    const QString quoted = QStringLiteral("'a'0'b'0'c'0'd'0'e'0'f'0'g'0'h'0'i'0'j'0'k'0'l'0");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(FormatFloat(grouped, 123456789012345678.0L, english),
+                  QStringLiteral("0-0-1-2-3-4-5-6-7-8-9-0-1-2-3-4-5-6-7-8"));
+        EXPECT_EQ(FormatFloat(quoted, 123456789012.0L, english),
+                  QStringLiteral("a1b2c3d4e5f6g7h8i9j0k1l2"));
+    }
+}
+
 // A buffer too short for the text, down to none at all, gets nothing and is left as it
 // was, whatever the picture would write.
 TEST(FormatFloatBuffers, TooShortGetsNothing) {
