@@ -57,6 +57,14 @@ std::uint64_t dividedByPowerOfTen(std::uint64_t n, std::size_t k) {
         (static_cast<unsigned __int128>(n) * kReciprocals[k].multiplier) >> kReciprocals[k].shift);
 }
 
+// The two digits of each number below 100.
+constexpr std::array<std::array<std::int8_t, 2>, 100> kDigitPairs = [] {
+    std::array<std::array<std::int8_t, 2>, 100> pairs{};
+    for (std::size_t n = 0; n < pairs.size(); ++n)
+        pairs[n] = {static_cast<std::int8_t>(n / 10), static_cast<std::int8_t>(n % 10)};
+    return pairs;
+}();
+
 // Decimal digits (0..9, no trailing zero) with the power of ten of the first; no digits
 // for zero.
 struct Digits {
@@ -98,10 +106,9 @@ void roundDigits(const ExtendedDecimal& decimal, int kept, Digits& digits) {
         }
     }
     for (int i = length; i > 1; i -= 2) {
-        const auto two = static_cast<std::uint32_t>(value % 100);
+        const auto& two = kDigitPairs[static_cast<std::size_t>(value % 100)];
         value /= 100;
-        digits.digit[static_cast<std::size_t>(i - 1)] = static_cast<std::int8_t>(two % 10);
-        digits.digit[static_cast<std::size_t>(i - 2)] = static_cast<std::int8_t>(two / 10);
+        std::copy(two.begin(), two.end(), digits.digit.begin() + i - 2);
     }
     if (length % 2 == 1)
         digits.digit[0] = static_cast<std::int8_t>(value);
