@@ -31,8 +31,9 @@ constexpr qsizetype FormatFloatMaxLength(qsizetype pictureLength) {
 
 // The same text written into a buffer the caller gives: the text as a view into the
 // buffer. A buffer of FormatFloatMaxLength(picture.size()) is always long enough; a shorter
-// one is used when this text fits, otherwise the result is empty and the buffer is left as
-// it was. Nothing is allocated for pictures of up to 32 characters.
+// one is used when this text fits, otherwise the result is std::nullopt and the buffer is
+// left as it was. Nothing is allocated for pictures of up to 32 characters and magnitudes
+// from 1e-9 up to 1e19; the exact arithmetic that other magnitudes need allocates.
 NUMTOOLS_RUNTIME_EXPORT std::optional<QStringView> FormatFloat(std::span<char16_t> buffer,
                                                                QStringView picture,
                                                                long double value,
