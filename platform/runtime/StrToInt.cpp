@@ -7,7 +7,8 @@ namespace Numtools {
 namespace {
 
 [[noreturn]] void conversionError(QStringView text) {
-    throw EConvertError(QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(text));
+    throw EConvertError(QStringLiteral("'%1' n'est pas une valeur entière correcte"),
+                        text.toString());
 }
 
 int hexDigitValue(char16_t c) {

@@ -39,6 +39,57 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"Accented", "entière", "entière."}, StopCase{"Empty", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct QuoteCase {
+    const char* name;
+    QString text;
+    QString shown; // between the isolate marks
+};
+
+void PrintTo(const QuoteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ExceptionBoxQuote : public ::testing::TestWithParam<QuoteCase> {};
+
+TEST_P(ExceptionBoxQuote, IsolatesShowsInvisibleCharactersAndCutsLongTexts) {
+    EXPECT_EQ(TApplication::BoxQuote(GetParam().text), u'\u2068' + GetParam().shown + u'\u2069');
+}
+
+QString Repeated(const QString& Piece, int Times) {
+    return Piece.repeated(Times);
+}
+
+const QString zwsp(u'\u200B');
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ExceptionBoxQuote,
+    ::testing::Values(
+        QuoteCase{"Plain", "12a", "12a"}, QuoteCase{"RightToLeft", "שלום ٣", "שלום ٣"},
+        QuoteCase{"RightToLeftMark", "\u200F7", "<U+200F>7"},
+        QuoteCase{"Controls", "7\t\u0001\u007F", "7<U+0009><U+0001><U+007F>"},
+        QuoteCase{"LineSeparator", "1\u20282", "1<U+2028>2"},
+        QuoteCase{"LoneSurrogate", QString(QChar(0xD800)) + u'7', "<U+D800>7"},
+        QuoteCase{"AstralFormat",
+                  QString::fromUcs4(U"\U000E0001"
+                                    "7"),
+                  "<U+E0001>7"},
+        QuoteCase{"NoBreakSpaceIsVisible", "\u00A07", "\u00A07"},
+        QuoteCase{"AHundredKept", Repeated("1234 6789 ", 10), Repeated("1234 6789 ", 10)},
+        QuoteCase{"CutAfterAHundred", Repeated("1 ", 60), Repeated("1 ", 50) + u'…'},
+        QuoteCase{"NeverSplitsACharacter", Repeated("a ", 49) + "ae\u0301",
+                  Repeated("a ", 49) + "a…"},
+        QuoteCase{"EscapesCountTheirLength", Repeated("\u200F ", 13),
+                  Repeated("<U+200F> ", 11) + u'…'},
+        QuoteCase{"BreakableWhereItRunsLong", QString(45, u'9'),
+                  QString(20, u'9') + zwsp + QString(20, u'9') + zwsp + QString(5, u'9')},
+        QuoteCase{"LongRunCut", QString(4096, u'9'),
+                  Repeated(QString(20, u'9') + zwsp, 4) + QString(20, u'9') + u'…'}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExceptionBoxQuote, AnEmptyTextStaysEmpty) {
+    EXPECT_EQ(TApplication::BoxQuote(u""), QString());
+}
+
 TEST(ExceptionDispatch, AnyStandardExceptionStopsAtTheLayerAndIsShown) {
     ExceptionBoxWatch watch;
     TApplication::Instance().Dispatch([] { throw std::runtime_error("hors de portée"); });

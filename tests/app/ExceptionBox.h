@@ -4,32 +4,40 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QRect>
+#include <QScreen>
 #include <QString>
 
 // What the application's error box showed, answered with OK as soon as it is open.
 struct ShownBox {
     int Count = 0;
     QString Text;
+    QString Message; // the exception's own
     QString Caption;
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     Qt::TextFormat Format = Qt::AutoText;
     bool Modal = false;
+    QRect Frame;      // the box's place once shown
+    QRect ScreenArea; // the available area of its screen
 };
 
 class ExceptionBoxWatch {
 public:
     ExceptionBoxWatch() {
-        FConnection =
-            QObject::connect(&Numtools::TApplication::Instance(),
-                             &Numtools::TApplication::ExceptionBoxShown, [this](QMessageBox& box) {
-                                 ++Box.Count;
-                                 Box.Text = box.text();
-                                 Box.Caption = box.windowTitle();
-                                 Box.Icon = box.icon();
-                                 Box.Format = box.textFormat();
-                                 Box.Modal = QApplication::activeModalWidget() == &box;
-                                 box.button(QMessageBox::Ok)->click();
-                             });
+        FConnection = QObject::connect(&Numtools::TApplication::Instance(),
+                                       &Numtools::TApplication::ExceptionBoxShown,
+                                       [this](QMessageBox& box, const QString& message) {
+                                           ++Box.Count;
+                                           Box.Text = box.text();
+                                           Box.Message = message;
+                                           Box.Caption = box.windowTitle();
+                                           Box.Icon = box.icon();
+                                           Box.Format = box.textFormat();
+                                           Box.Modal = QApplication::activeModalWidget() == &box;
+                                           Box.Frame = box.frameGeometry();
+                                           Box.ScreenArea = box.screen()->availableGeometry();
+                                           box.button(QMessageBox::Ok)->click();
+                                       });
     }
     ~ExceptionBoxWatch() { QObject::disconnect(FConnection); }
     ExceptionBoxWatch(const ExceptionBoxWatch&) = delete;

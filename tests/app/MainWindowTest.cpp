@@ -160,9 +160,49 @@ TEST(MainWindowClick, ABetLineShowsAsTypedNeverAsMarkup) {
     const ShownBox& box = window.Boxes.Box;
     window.Form->mePari->SetLines({"<b>7</b>", "1", "2", "3", "4", "5"});
     window.Click();
-    EXPECT_EQ(box.Text, "'<b>7</b>' n'est pas une valeur entière correcte.");
+    EXPECT_EQ(box.Text, "'\u2068<b>7</b>\u2069' n'est pas une valeur entière correcte.");
     EXPECT_EQ(box.Format, Qt::PlainText);
 }
+
+struct BadLineCase {
+    const char* name;
+    QString line;
+    QString quoteEnd; // how the box's quote ends
+};
+
+void PrintTo(const BadLineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ErrorBoxForABadLine : public ::testing::TestWithParam<BadLineCase> {};
+
+// The message keeps the whole line; the box reads left to right and fits the screen.
+TEST_P(ErrorBoxForABadLine, FitsTheScreenAndKeepsTheSentenceLeftToRight) {
+    const BadLineCase& c = GetParam();
+    MainWindow window(FrenchSettings());
+    const ShownBox& box = window.Boxes.Box;
+    window.Form->mePari->SetLines({c.line, "1", "2", "3", "4", "5"});
+    window.Click();
+    ASSERT_EQ(box.Count, 1);
+    EXPECT_EQ(box.Message, "'" + c.line + "' n'est pas une valeur entière correcte");
+    EXPECT_TRUE(box.Text.startsWith(u"'\u2068"));
+    EXPECT_TRUE(box.Text.endsWith(c.quoteEnd + "\u2069' n'est pas une valeur entière correcte."))
+        << box.Text.right(30).toStdString();
+    EXPECT_FALSE(box.Text.isRightToLeft());
+    EXPECT_TRUE(box.ScreenArea.contains(box.Frame))
+        << box.Frame.x() << "," << box.Frame.y() << " " << box.Frame.width() << " x "
+        << box.Frame.height() << " on " << box.ScreenArea.width() << " x "
+        << box.ScreenArea.height();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ErrorBoxForABadLine,
+    ::testing::Values(BadLineCase{"RightToLeft", "שלום ٣", "שלום ٣"},
+                      BadLineCase{"InvisibleMark", "\u200F7", "<U+200F>7"},
+                      BadLineCase{"FourThousandDigits", QString(4096, u'9'), "9…"},
+                      BadLineCase{"FourThousandIdeographs", QString(4096, u'\u6F22'), "\u6F22…"},
+                      BadLineCase{"WideLetters", QString(300, u'W'), "W…"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct BetCase {
     const char* name;

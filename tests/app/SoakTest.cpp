@@ -194,7 +194,7 @@ private:
 
         if (firstBad) {
             ASSERT_EQ(FWatch.Box.Count, boxesBefore + 1);
-            ASSERT_EQ(FWatch.Box.Text, ReferenceStrToInt::ErrorMessage(*firstBad) + u'.');
+            ASSERT_EQ(FWatch.Box.Message, ReferenceStrToInt::ErrorMessage(*firstBad));
         } else {
             ASSERT_EQ(FWatch.Box.Count, boxesBefore);
             FShownCount = QString::number(count);

@@ -3,6 +3,7 @@
 #include <Numtools/RuntimeExport.h>
 #include <QString>
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace Numtools {
@@ -12,11 +13,22 @@ namespace Numtools {
 class NUMTOOLS_RUNTIME_EXPORT Exception : public std::exception {
 public:
     explicit Exception(QString message);
+    // A message that quotes a text from outside: Format holds "%1" where Quoted stands.
+    // The handler may show the quoted text in a form of its own (see MessageQuoting).
+    Exception(const QString& Format, QString Quoted);
 
     const QString& Message() const noexcept { return FMessage; }
     const char* what() const noexcept override { return FWhat.c_str(); }
 
+    // The text the message quotes, as given; nullopt when it quotes none.
+    const std::optional<QString>& Quoted() const noexcept { return FQuoted; }
+    // The message with Shown where the quoted text stands; the message itself when it
+    // quotes none.
+    QString MessageQuoting(const QString& Shown) const;
+
 private:
+    QString FFormat;
+    std::optional<QString> FQuoted;
     QString FMessage;
     std::string FWhat;
 };

@@ -47,7 +47,8 @@ public:
     void SetTitle(const QString& Value) { FTitle = Value; }
 
     // Shows the exception's message in a modal box with the stop icon and the title as
-    // caption, and returns once the user has closed it.
+    // caption, and returns once the user has closed it. A text the message quotes is
+    // shown as BoxQuote gives it; the exception keeps its message as it is.
     void HandleException(const std::exception& E);
 
     // Calls an event handler of ours; what it raises stops here and is shown.
@@ -63,10 +64,16 @@ public:
     // The box's text: the message, with a full stop when its last character comes after
     // "." in character order.
     static QString BoxText(const QString& Message);
+    // A quoted text as the box shows it: its direction isolated from the sentence around
+    // it (U+2068 ... U+2069), invisible format and control characters written out
+    // ("<U+200F>"), cut after about a hundred characters with "…", and breakable where it
+    // runs long without a space, so that the box always fits the screen.
+    static QString BoxQuote(QStringView Text);
 
 signals:
-    // The box is about to be shown (modal); tests answer it from here.
-    void ExceptionBoxShown(QMessageBox& Box);
+    // The box is shown (modal) for an exception with this message; tests answer it from
+    // here.
+    void ExceptionBoxShown(QMessageBox& Box, const QString& Message);
 
 protected:
     bool event(QEvent* Event) override;
