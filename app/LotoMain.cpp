@@ -1,5 +1,6 @@
 #include "LotoMain.h"
 
+#include "DisplayCheck.h"
 #include "TForm1.h"
 
 #include <Numtools/TApplication.h>
@@ -21,12 +22,16 @@ QImage ProgramIcon() {
 
 int LotoMain(int argc, char* argv[],
              const std::function<void(Numtools::TApplication&)>& WhenRunning) {
-    const bool platformChosen = std::getenv("QT_QPA_PLATFORM") != nullptr;
-    if (!platformChosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        std::fputs("loto: no display found (set DISPLAY, or QT_QPA_PLATFORM=offscreen)\n", stderr);
+    // Qt would abort, with advice that does not fit, where no display opens.
+    if (const std::optional<QString> problem = DisplayProblem()) {
+        std::fprintf(stderr, "loto: %s\n", qPrintable(*problem));
         return EXIT_FAILURE;
     }
     Numtools::TApplication Application(argc, argv);
+    // Docks and task bars tie the window to its launcher by this id: the Wayland app id,
+    // and on X11 the window's class.
+    QGuiApplication::setDesktopFileName(QStringLiteral(LOTO_APP_ID));
+    QCoreApplication::setApplicationName(QStringLiteral(LOTO_APP_ID));
     Application.setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon())));
     Application.Initialize();
     TForm1* Form1 = nullptr;

@@ -11,8 +11,12 @@
 #include <Numtools/TMemo.h>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -112,6 +116,43 @@ TEST(ProgramIcon, IsThirtyTwoPixelsSquareInSixteenColoursAndTheInstalledPicture)
     EXPECT_EQ(installed.colorCount(), 16);
     EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32),
               installed.convertToFormat(QImage::Format_ARGB32));
+}
+
+// The scalable icon and each launcher size show the same picture: drawn from the SVG at
+// that size, every pixel is close to the PNG's (premultiplied, so that transparent pixels
+// compare equal whatever colour they hold).
+TEST(LauncherIcons, AreTheScalablePictureAtEachSize) {
+    QSvgRenderer scalable(QStringLiteral(LOTO_SOURCE_DIR "/app/icons/loto.svg"));
+    ASSERT_TRUE(scalable.isValid());
+    for (const int size : {48, 64, 128}) {
+        const QImage png =
+            QImage(QStringLiteral(LOTO_SOURCE_DIR "/app/icons/loto-%1.png").arg(size))
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_EQ(png.size(), QSize(size, size));
+        QImage drawn(size, size, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        scalable.render(&painter);
+        painter.end();
+        long long difference = 0;
+        int far = 0; // pixels with a channel off by more than a quarter
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const QRgb a = png.pixel(x, y), b = drawn.pixel(x, y);
+                const int channels[] = {qRed(a) - qRed(b), qGreen(a) - qGreen(b),
+                                        qBlue(a) - qBlue(b), qAlpha(a) - qAlpha(b)};
+                int worst = 0;
+                for (const int channel : channels) {
+                    difference += std::abs(channel);
+                    worst = std::max(worst, std::abs(channel));
+                }
+                far += worst > 64;
+            }
+        }
+        const double mean = static_cast<double>(difference) / (4.0 * size * size);
+        EXPECT_LT(mean, 2.0) << size << " px";
+        EXPECT_LT(far, size * size / 100) << size << " px";
+    }
 }
 
 TEST(MainWindowFocus, TabLeavesTheMemoWithoutTypingATab) {

@@ -1,18 +1,51 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what a desktop needs: the program,
-# its desktop entry, its icon and its metainfo, each valid.
-# Usage: check-install.sh <build dir> <scratch prefix>
+# its desktop entry, its launcher icons in the hicolor theme and its metainfo, each valid,
+# and a software catalog composed from the installed tree without any issue.
+# Usage: check-install.sh <build dir> <scratch prefix> <application id>
 set -euo pipefail
 build=$1
 prefix=$2
+id=$3
 rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-id=org.example.Loto
+icons=share/icons/hicolor
 for file in bin/loto "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
-    "share/icons/hicolor/32x32/apps/$id.png"; do
+    "$icons/scalable/apps/$id.svg"; do
     [ -f "$prefix/$file" ] || { echo "not installed: $file" >&2; exit 1; }
 done
 [ -x "$prefix/bin/loto" ] || { echo "bin/loto is not executable" >&2; exit 1; }
+
+# Each PNG is as large as the folder it is in says (the IHDR chunk's width and height).
+for size in 32 48 64 128; do
+    png="$prefix/$icons/${size}x$size/apps/$id.png"
+    [ -f "$png" ] || { echo "not installed: ${png#"$prefix/"}" >&2; exit 1; }
+    read -r width height < <(od -An -tu1 -j16 -N8 "$png" |
+        awk '{ print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8 }')
+    [ "$width x $height" = "$size x $size" ] ||
+        { echo "${png#"$prefix/"} is $width x $height" >&2; exit 1; }
+done
+
 desktop-file-validate "$prefix/share/applications/$id.desktop"
-appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" ||
+    { echo "the desktop entry names another icon" >&2; exit 1; }
+
+# Pedantic: any remark at all fails, hints and pedantic notes included.
+report=$(appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml")
+echo "$report"
+if grep -qE '^[EWIP]: ' <<<"$report"; then
+    echo "the metainfo is not pedantically clean" >&2
+    exit 1
+fi
+
+catalog=$(mktemp -d)
+trap 'rm -rf "$catalog"' EXIT
+appstreamcli compose --no-net --prefix=/ --origin=loto --result-root="$catalog" \
+    --hints-dir="$catalog/hints" "$prefix"
+sed -n '/^- Unit:/,$p' "$catalog/hints/loto.hints.yaml" | grep -q '^  Hints: \[\]$' ||
+    { sed -n '/^- Unit:/,$p' "$catalog/hints/loto.hints.yaml" >&2; exit 1; }
+for size in 64 128; do
+    [ -f "$catalog/share/swcatalog/icons/loto/${size}x$size/$id.png" ] ||
+        { echo "the catalog has no ${size}x$size icon" >&2; exit 1; }
+done

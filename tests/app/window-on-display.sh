@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Starts the built program on a virtual display of the given size under the given LANG,
 # waits for its window to appear by its caption and checks its place: 639, 708, or moved
-# just enough to be wholly on the screen. Then ends the program and the display.
-# Usage: window-on-display.sh <program> <LANG> <width>x<height>
+# just enough to be wholly on the screen; and its class, the application id that ties it to
+# its launcher. Then destroys the window from another client, as a misbehaving tool might:
+# the program must end as if it had been closed.
+# Usage: window-on-display.sh <program> <LANG> <width>x<height> <application id>
 set -euo pipefail
 program=$1
 export LANG=$2
 screen=$3
+id=$4
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 fd_file=$(mktemp)
@@ -47,3 +50,21 @@ if [ "$X,$Y" != "$expected_x,$expected_y" ]; then
     exit 1
 fi
 echo "window ${WIDTH}x$HEIGHT at $X,$Y on a $screen screen under LANG=$LANG"
+
+classes=$(xdotool search --class "^${id//./\\.}\$" || true)
+grep -qx "$window" <<<"$classes" || { echo "the window's class is not $id" >&2; exit 1; }
+
+xdotool windowclose "$window"
+for _ in $(seq 50); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$program_pid" 2>/dev/null; then
+    echo "the program lives on after its window was destroyed" >&2
+    exit 1
+fi
+status=0
+wait "$program_pid" || status=$?
+program_pid=
+[ "$status" -eq 0 ] || { echo "the program ended with status $status" >&2; exit 1; }
+echo "class $id; the program ended with its destroyed window"

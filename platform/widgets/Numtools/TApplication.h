@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class QAbstractNativeEventFilter;
 class QMessageBox;
 
 namespace Numtools {
@@ -40,7 +41,8 @@ public:
     }
     QWidget* MainForm() const { return FMainForm; }
 
-    // Shows the main form and runs the event loop until it closes.
+    // Shows the main form and runs the event loop until it closes, or until another
+    // client destroys its window: then the program ends as if it had been closed.
     int Run();
 
     QString Title() const { return FTitle; }
@@ -81,6 +83,7 @@ protected:
     bool notify(QObject* Receiver, QEvent* Event) override;
 
 private:
+    std::unique_ptr<QAbstractNativeEventFilter> FDestroyWatch;
     std::vector<std::unique_ptr<QWidget>> FForms;
     QPointer<QWidget> FMainForm;
     QString FTitle;
