@@ -1,15 +1,21 @@
+#include "TNumLabelAccessible.h"
+
 #include <Numtools/CleanNumStr.h>
 #include <Numtools/Exception.h>
 #include <Numtools/FloatRounding.h>
 #include <Numtools/FormatFloat.h>
 #include <Numtools/LocaleSettings.h>
 #include <Numtools/TCustomNumLabel.h>
+#include <QAccessible>
 #include <cmath>
 
 namespace Numtools {
 
 TCustomNumLabel::TCustomNumLabel(QWidget* AOwner)
     : TCustomStrEdit(AOwner) {
+    // Once in the process, for every numeric label to come.
+    [[maybe_unused]] static const bool readable =
+        (QAccessible::installFactory(TNumLabelAccessible::Factory), true);
     resize(85, height());
     SetColor(clBtnFace);
     setEnabled(false);

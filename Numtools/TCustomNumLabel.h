@@ -10,7 +10,8 @@ namespace Numtools {
 
 // A disabled edit that shows a value through its mask, as a plain number, a currency
 // amount or a percentage, right-aligned. Only the constructor and SetValue write the
-// value: text typed into the control changes the text alone.
+// value: text typed into the control changes the text alone. Assistive technology reads it
+// as a static text with the shown number as its value.
 class NUMTOOLS_EXPORT TCustomNumLabel : public TCustomStrEdit {
     Q_OBJECT
 

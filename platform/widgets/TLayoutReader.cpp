@@ -229,6 +229,14 @@ public:
                 throw WrongValue(Target, Property, Value);
             return Target.setObjectName(Value.Text);
         }
+        // What a screen reader says of the control, for any component.
+        if (Property == u"AccessibleName" || Property == u"AccessibleDescription") {
+            if (Value.Kind != TValue::String)
+                throw WrongValue(Target, Property, Value);
+            if (Property == u"AccessibleName")
+                return Target.setAccessibleName(Value.Text);
+            return Target.setAccessibleDescription(Value.Text);
+        }
         if (Property == u"Enabled")
             return Target.setEnabled(BoolOf(Target, Property, Value));
         if (Property == u"TabStop")

@@ -57,6 +57,8 @@ Numbers: TNumList
     Decimals = 3
     Mask = "0.0"
     Items = ["b", "a"]
+    AccessibleName = "Nombres"
+    AccessibleDescription = "Les nombres tirés"
 )"));
     EXPECT_EQ(Form.objectName(), "Main");
     EXPECT_EQ(Form.windowTitle(), "Fen\"être");
@@ -76,6 +78,8 @@ Numbers: TNumList
               QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     EXPECT_EQ(numbers->font().pixelSize(), 15);
     EXPECT_TRUE(numbers->font().bold() && numbers->font().italic());
+    EXPECT_EQ(numbers->accessibleName(), "Nombres");
+    EXPECT_EQ(numbers->accessibleDescription(), "Les nombres tirés");
 }
 
 struct FaultCase {
@@ -115,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Test.layout, ligne 3 : valeur incorrecte pour TLabel.Left : \"12\""},
         FaultCase{"NumberForAString", head + "    Caption = 12\n",
                   "Test.layout, ligne 3 : valeur incorrecte pour TLabel.Caption : 12"},
+        FaultCase{"NameForAnAccessibleName", head + "    AccessibleName = Votre\n",
+                  "Test.layout, ligne 3 : valeur incorrecte pour TLabel.AccessibleName : Votre"},
         FaultCase{"NumberOutOfItsType", "Main: TTestForm\nN: TNumList\n    Decimals = 65536\n",
                   "Test.layout, ligne 3 : valeur incorrecte pour TNumList.Decimals : 65536"},
         FaultCase{"UnknownEnumerationValue", "Main: TTestForm\nN: TNumList\n    Color = clRed\n",

@@ -9,7 +9,9 @@
 #include <Numtools/TButton.h>
 #include <Numtools/TLabel.h>
 #include <Numtools/TMemo.h>
+#include <QAccessible>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
@@ -19,6 +21,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 using namespace Numtools;
@@ -166,6 +169,80 @@ TEST(MainWindowFocus, TabLeavesTheMemoWithoutTypingATab) {
     QTest::keyClick(form.mePari, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form.nliTirage);
     EXPECT_EQ(form.mePari->Line(0), "7");
+}
+
+// What a screen reader finds, control by control, walking the window's accessible
+// interfaces after one click on the bet 1 to 6.
+TEST(MainWindowAccessibility, EachControlHasANameARoleAndAValue) {
+    struct Row {
+        QAccessible::Role role;
+        QString name;
+        QString description;
+        std::optional<QString> value; // the list's value is its items, read below
+    };
+    const QHash<QString, Row> expected = {
+        {"Label1", {QAccessible::StaticText, "Votre pari", "", ""}},
+        {"Label2", {QAccessible::StaticText, "Tirage", "", ""}},
+        {"Label3", {QAccessible::StaticText, "Vous avez", "", ""}},
+        {"Label4", {QAccessible::StaticText, "bon(s) numéro(s)", "", ""}},
+        {"nliTirage",
+         {QAccessible::List, "Numéros du tirage", "Les six numéros tirés, rangés comme des textes",
+          std::nullopt}},
+        {"bnTirage",
+         {QAccessible::Button, "Tirage", "Tire six numéros et compte les bons numéros du pari",
+          ""}},
+        {"mePari",
+         {QAccessible::EditableText, "Votre pari", "Six numéros, un par ligne",
+          "1\n2\n3\n4\n5\n6"}},
+        {"nlBons",
+         {QAccessible::StaticText, "Bons numéros",
+          "Vous avez … bon(s) numéro(s) : les lignes du pari qui portent un numéro tiré", "2"}},
+    };
+    ProcessRandom().SetState(0);
+    MainWindow window(FrenchSettings());
+    TForm1& form = *window.Form;
+    // The first focus stays in the list (the tab order is checked below, by key).
+    EXPECT_EQ(QApplication::focusWidget(), form.nliTirage);
+    form.mePari->SetLines({"1", "2", "3", "4", "5", "6"});
+    window.Click();
+
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&form);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->text(QAccessible::Name), "Simulation de tirages du Loto");
+    QStringList seen;
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* control = root->child(i);
+        const QString object = control->object()->objectName();
+        seen << object;
+        ASSERT_TRUE(expected.contains(object)) << object.toStdString();
+        const Row& row = expected[object];
+        EXPECT_EQ(control->role(), row.role) << object.toStdString();
+        EXPECT_EQ(control->text(QAccessible::Name), row.name) << object.toStdString();
+        EXPECT_EQ(control->text(QAccessible::Description), row.description) << object.toStdString();
+        if (row.value) {
+            EXPECT_EQ(control->text(QAccessible::Value), *row.value) << object.toStdString();
+        }
+        EXPECT_FALSE(control->state().disabled) << object.toStdString();
+    }
+    seen.sort();
+    QStringList all = expected.keys();
+    all.sort();
+    EXPECT_EQ(seen, all);
+
+    // The count reads as a text, not an edit: its whole text is its value.
+    QAccessibleInterface* count = QAccessible::queryAccessibleInterface(form.nlBons);
+    EXPECT_TRUE(count->state().readOnly);
+    EXPECT_FALSE(count->state().focusable);
+    ASSERT_TRUE(count->textInterface());
+    EXPECT_EQ(count->textInterface()->text(0, count->textInterface()->characterCount()), "2");
+    EXPECT_EQ(count->editableTextInterface(), nullptr);
+
+    // The list's items are the drawn numbers, as listed.
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form.nliTirage);
+    QStringList items;
+    for (int i = 0; i < list->childCount(); ++i)
+        items << list->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(items, QStringList({"1", "10", "14", "2", "33", "43"}));
 }
 
 TEST(MainWindowFocus, EnterOnTheButtonDoesNotClickIt) {

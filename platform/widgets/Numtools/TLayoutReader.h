@@ -18,6 +18,9 @@ namespace Numtools {
 //
 // Components are created in stored order as children of the form and their properties
 // assigned in stored order, so that a property may depend on one assigned before it.
+// Besides the components' published properties, every component takes Left, Top, Width,
+// Height, Name, Enabled, TabStop, TabOrder, the Font.* group, and AccessibleName and
+// AccessibleDescription, what assistive technology says of it.
 class NUMTOOLS_EXPORT TLayoutReader {
 public:
     TLayoutReader(QString LayoutName, QString Text);
