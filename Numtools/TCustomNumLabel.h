@@ -32,7 +32,9 @@ public:
 
     // Shows the value through the mask and the numeric type.
     virtual void FormatText();
-    // Reduces the shown text to digits and the locale's separators, signed by the value.
+    // Reduces the shown text to digits and the locale's separators, signed by the value,
+    // in two assignments: the cleaned text, then the minus in front when the value is
+    // below 0 and the text has none yet.
     virtual void StripText();
     // The conversions give 0 for a value outside their bounds (both exclusive).
     virtual double AsRounded() const;

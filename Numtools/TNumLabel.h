@@ -14,6 +14,8 @@ class NUMTOOLS_EXPORT TNumLabel : public TCustomNumLabel {
     Q_PROPERTY(bool UseRounding READ UseRounding WRITE SetUseRounding)
     // Layouts store a double; the value itself is extended.
     Q_PROPERTY(double Value READ StoredValue WRITE SetStoredValue)
+    // Runs whenever the shown text changes.
+    Q_PROPERTY(Numtools::TNotifyEvent OnChange READ OnChange WRITE SetOnChange)
 
 public:
     using TCustomNumLabel::TCustomNumLabel;

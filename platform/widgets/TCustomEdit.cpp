@@ -5,7 +5,15 @@
 namespace Numtools {
 
 TCustomEdit::TCustomEdit(QWidget* AOwner)
-    : QLineEdit(AOwner) {}
+    : QLineEdit(AOwner) {
+    // QLineEdit reports a text only when it differs from the one before.
+    connect(this, &QLineEdit::textChanged, this, [this] { Change(); });
+}
+
+void TCustomEdit::Change() {
+    emit Changed();
+    FOnChange.Dispatch(this);
+}
 
 void TCustomEdit::SetColor(TColor Value) {
     if (Value == FColor)

@@ -1,6 +1,7 @@
 #include "TListBoxModel.h"
 
 #include <Numtools/TCustomListBox.h>
+#include <QKeyEvent>
 #include <algorithm>
 
 namespace Numtools {
@@ -16,6 +17,22 @@ TCustomListBox::TCustomListBox(QWidget* AOwner)
     // through its rows.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideNone);
+    // A press and a release on the same item: a click, also on the item already chosen.
+    connect(this, &QAbstractItemView::clicked, this, [this] { Click(); });
+}
+
+void TCustomListBox::Click() {
+    emit Clicked();
+    FOnClick.Dispatch(this);
+}
+
+void TCustomListBox::keyPressEvent(QKeyEvent* Event) {
+    // Arrows, pages, Home, End and typed first letters choose an item as a click does; a
+    // key that leaves the current item where it is runs nothing.
+    const QPersistentModelIndex before = currentIndex();
+    QListView::keyPressEvent(Event);
+    if (currentIndex() != before)
+        Click();
 }
 
 void TCustomListBox::SetColor(TColor Value) {

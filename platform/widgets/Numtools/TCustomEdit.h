@@ -3,12 +3,15 @@
 #include <Numtools/ControlTypes.h>
 #include <Numtools/Messages.h>
 #include <Numtools/NumtoolsExport.h>
+#include <Numtools/TNotifyEvent.h>
 #include <QLineEdit>
 
 namespace Numtools {
 
 // The platform's single-line edit on QLineEdit. Focus and paint events reach the message
 // handlers CMEnter, CMExit and WMPaint; their inherited handling is QLineEdit's own.
+// Every change of the text, by code or by typing, runs Change; assigning the text it
+// already has changes nothing and runs nothing.
 class NUMTOOLS_EXPORT TCustomEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(Numtools::ControlTypes::TColor Color READ Color WRITE SetColor)
@@ -32,7 +35,18 @@ public:
     // Asks the platform to repaint the control.
     void Invalidate() { update(); }
 
+    // The handler Change runs; descendants publish it.
+    TNotifyEvent OnChange() const { return FOnChange; }
+    void SetOnChange(const TNotifyEvent& Value) { FOnChange = Value; }
+
+signals:
+    // The text has changed; emitted by Change before the handler runs.
+    void Changed();
+
 protected:
+    // Emits Changed, then runs OnChange through the application's dispatch.
+    virtual void Change();
+
     virtual void CMEnter(TMessage& Message);
     virtual void CMExit(TMessage& Message);
     virtual void WMPaint(TMessage& Message);
@@ -45,6 +59,7 @@ private:
     TColor FColor = clWindow;
     TBorderStyle FBorderStyle = bsSingle;
     bool FAutoSelect = true;
+    TNotifyEvent FOnChange;
 };
 
 } // namespace Numtools

@@ -2,6 +2,7 @@
 
 #include <Numtools/ControlTypes.h>
 #include <Numtools/NumtoolsExport.h>
+#include <Numtools/TNotifyEvent.h>
 #include <QListView>
 #include <QStringList>
 
@@ -11,7 +12,8 @@ class TListBoxModel;
 
 // The platform's list box on a QListView over a model of its own. Sorted keeps the items
 // in the list box's text order: case-insensitive, ties broken by the exact characters, so
-// texts compare as texts ("12" before "3").
+// texts compare as texts ("12" before "3"). Click runs when the user clicks an item or
+// moves the current item with the keyboard; changes made by code run nothing.
 class NUMTOOLS_EXPORT TCustomListBox : public QListView {
     Q_OBJECT
     Q_PROPERTY(Numtools::ControlTypes::TColor Color READ Color WRITE SetColor)
@@ -41,11 +43,27 @@ public:
 
     void Invalidate() { viewport()->update(); }
 
+    // The handler Click runs; descendants publish it.
+    TNotifyEvent OnClick() const { return FOnClick; }
+    void SetOnClick(const TNotifyEvent& Value) { FOnClick = Value; }
+
+signals:
+    // The user has clicked an item or chosen another with the keyboard; emitted by Click
+    // before the handler runs.
+    void Clicked();
+
+protected:
+    // Emits Clicked, then runs OnClick through the application's dispatch.
+    virtual void Click();
+
+    void keyPressEvent(QKeyEvent* Event) override;
+
 private:
     TListBoxModel* FModel;
     TColor FColor = clWindow;
     TBorderStyle FBorderStyle = bsSingle;
     bool FSorted = false;
+    TNotifyEvent FOnClick;
 };
 
 } // namespace Numtools

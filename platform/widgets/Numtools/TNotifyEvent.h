@@ -21,6 +21,10 @@ public:
     // Calls the handler through the target's own meta-call, so that an exception it raises
     // reaches our caller without passing through Qt.
     void operator()(QObject* Sender) const;
+    // Calls the handler through the application's dispatch, as Qt's event dispatch calls
+    // ours: an exception it raises is shown by the application and goes no further. An
+    // unbound event does nothing and needs no application object.
+    void Dispatch(QObject* Sender) const;
 
 private:
     TNotifyEvent(QObject& Target, int Method)
