@@ -12,6 +12,7 @@ class NUMTOOLS_EXPORT TNumLabel : public TCustomNumLabel {
     Q_PROPERTY(QString Mask READ Mask WRITE SetMask)
     Q_PROPERTY(Numtools::TNumericType NumericType READ NumericType WRITE SetNumericType)
     Q_PROPERTY(bool UseRounding READ UseRounding WRITE SetUseRounding)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
     // Layouts store a double; the value itself is extended.
     Q_PROPERTY(double Value READ StoredValue WRITE SetStoredValue)
     // Runs whenever the shown text changes.

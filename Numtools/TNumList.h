@@ -14,6 +14,8 @@ class NUMTOOLS_EXPORT TNumList : public TCustomListBox {
     Q_OBJECT
     Q_PROPERTY(quint16 Decimals READ Decimals WRITE SetDecimals)
     Q_PROPERTY(QString Mask READ Mask WRITE SetMask)
+    Q_PROPERTY(int Columns READ Columns WRITE SetColumns)
+    Q_PROPERTY(Numtools::ControlTypes::TAlign Align READ Align WRITE SetAlign)
     // Runs when the user clicks an item or chooses another with the keyboard.
     Q_PROPERTY(Numtools::TNotifyEvent OnClick READ OnClick WRITE SetOnClick)
 

@@ -1,11 +1,14 @@
+#include <Numtools/TControlCanvas.h>
 #include <Numtools/TCustomEdit.h>
+#include <QEvent>
 #include <QFocusEvent>
 #include <QPaintEvent>
 
 namespace Numtools {
 
 TCustomEdit::TCustomEdit(QWidget* AOwner)
-    : QLineEdit(AOwner) {
+    : QLineEdit(AOwner)
+    , TControlProperties(static_cast<QWidget&>(*this)) {
     // QLineEdit reports a text only when it differs from the one before.
     connect(this, &QLineEdit::textChanged, this, [this] { Change(); });
 }
@@ -15,18 +18,30 @@ void TCustomEdit::Change() {
     FOnChange.Dispatch(this);
 }
 
-void TCustomEdit::SetColor(TColor Value) {
-    if (Value == FColor)
-        return;
-    FColor = Value;
-    ControlTypes::ApplyColor(*this, QPalette::Base, Value);
-}
-
 void TCustomEdit::SetBorderStyle(TBorderStyle Value) {
     if (Value == FBorderStyle)
         return;
     FBorderStyle = Value;
     setFrame(Value == bsSingle);
+    AdjustHeight();
+}
+
+void TCustomEdit::SetAutoSize(bool Value) {
+    if (Value == FAutoSize)
+        return;
+    FAutoSize = Value;
+    AdjustHeight();
+}
+
+void TCustomEdit::AdjustHeight() {
+    if (FAutoSize && FBorderStyle == bsSingle)
+        resize(width(), TControlCanvas::TextHeight(font()) + 8);
+}
+
+void TCustomEdit::changeEvent(QEvent* Event) {
+    QLineEdit::changeEvent(Event);
+    if (Event->type() == QEvent::FontChange)
+        AdjustHeight();
 }
 
 void TCustomEdit::CMEnter(TMessage& Message) {

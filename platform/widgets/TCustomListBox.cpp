@@ -2,12 +2,14 @@
 
 #include <Numtools/TCustomListBox.h>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <algorithm>
 
 namespace Numtools {
 
 TCustomListBox::TCustomListBox(QWidget* AOwner)
     : QListView(AOwner)
+    , TControlProperties(static_cast<QWidget&>(*this))
     , FModel(new TListBoxModel(this)) {
     setModel(FModel);
     setEditTriggers(NoEditTriggers);
@@ -35,11 +37,39 @@ void TCustomListBox::keyPressEvent(QKeyEvent* Event) {
         Click();
 }
 
-void TCustomListBox::SetColor(TColor Value) {
-    if (Value == FColor)
+void TCustomListBox::SetColumns(int Value) {
+    Value = std::max(Value, 0);
+    if (Value == FColumns)
         return;
-    FColor = Value;
-    ControlTypes::ApplyColor(*this, QPalette::Base, Value);
+    FColumns = Value;
+    setWrapping(FColumns > 0);
+    setHorizontalScrollBarPolicy(FColumns > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    if (FColumns == 0)
+        setGridSize(QSize());
+    UpdateColumns();
+}
+
+void TCustomListBox::UpdateColumns() {
+    if (FColumns == 0)
+        return;
+    // One cell a row: as high as a row of the list, as wide as a column.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("0");
+    const int rowHeight = itemDelegate()->sizeHint(option, QModelIndex()).height();
+    setGridSize(QSize(std::max(viewport()->width() / FColumns, 1), rowHeight));
+}
+
+void TCustomListBox::resizeEvent(QResizeEvent* Event) {
+    QListView::resizeEvent(Event);
+    UpdateColumns();
+}
+
+void TCustomListBox::changeEvent(QEvent* Event) {
+    QListView::changeEvent(Event);
+    if (Event->type() == QEvent::FontChange)
+        UpdateColumns();
 }
 
 void TCustomListBox::SetBorderStyle(TBorderStyle Value) {

@@ -24,7 +24,49 @@ Q_ENUM_NS(TBorderStyle)
 enum TAlignment : quint8 { taLeftJustify, taRightJustify, taCenter };
 Q_ENUM_NS(TAlignment)
 
+// The mouse pointer over a control; crDefault is the control's own.
+enum TCursor {
+    crDefault,
+    crNone,
+    crArrow,
+    crCross,
+    crIBeam,
+    crSizeNESW,
+    crSizeNS,
+    crSizeNWSE,
+    crSizeWE,
+    crSizeAll,
+    crUpArrow,
+    crHourGlass,
+    crDrag,
+    crNoDrop,
+    crHSplit,
+    crVSplit,
+    crMultiDrag,
+    crSQLWait,
+    crNo,
+    crAppStart,
+    crHelp,
+    crHandPoint
+};
+Q_ENUM_NS(TCursor)
+
+// Where a control sits in its parent: where it was put, or along one side or over the
+// whole of what the controls aligned before it leave.
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+Q_ENUM_NS(TAlign)
+
+// Kept for layouts that carry them; dragging and help have no counterpart here.
+enum TDragMode { dmManual, dmAutomatic };
+Q_ENUM_NS(TDragMode)
+
+enum THelpType { htKeyword, htContext };
+Q_ENUM_NS(THelpType)
+
 NUMTOOLS_EXPORT QPalette::ColorRole PaletteRole(TColor color);
+
+// The Qt pointer shape of a cursor other than crDefault.
+NUMTOOLS_EXPORT Qt::CursorShape CursorShape(TCursor cursor);
 
 inline QColor ColorOf(TColor color, const QPalette& palette) {
     return palette.color(PaletteRole(color));
@@ -35,11 +77,19 @@ NUMTOOLS_EXPORT void ApplyColor(QWidget& control, QPalette::ColorRole role, TCol
 
 } // namespace ControlTypes
 
+using ControlTypes::TAlign;
 using ControlTypes::TAlignment;
 using ControlTypes::TBorderStyle;
 using ControlTypes::TColor;
+using ControlTypes::TCursor;
+using ControlTypes::TDragMode;
+using ControlTypes::THelpType;
+using enum ControlTypes::TAlign;
 using enum ControlTypes::TAlignment;
 using enum ControlTypes::TBorderStyle;
 using enum ControlTypes::TColor;
+using enum ControlTypes::TCursor;
+using enum ControlTypes::TDragMode;
+using enum ControlTypes::THelpType;
 
 } // namespace Numtools

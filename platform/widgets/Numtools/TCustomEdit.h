@@ -3,6 +3,7 @@
 #include <Numtools/ControlTypes.h>
 #include <Numtools/Messages.h>
 #include <Numtools/NumtoolsExport.h>
+#include <Numtools/TControlProperties.h>
 #include <Numtools/TNotifyEvent.h>
 #include <QLineEdit>
 
@@ -12,9 +13,25 @@ namespace Numtools {
 // handlers CMEnter, CMExit and WMPaint; their inherited handling is QLineEdit's own.
 // Every change of the text, by code or by typing, runs Change; assigning the text it
 // already has changes nothing and runs nothing.
-class NUMTOOLS_EXPORT TCustomEdit : public QLineEdit {
+class NUMTOOLS_EXPORT TCustomEdit : public QLineEdit, public TControlProperties {
     Q_OBJECT
     Q_PROPERTY(Numtools::ControlTypes::TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
+    Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
+    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+    Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
+    Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
+    Q_PROPERTY(qintptr Tag READ Tag WRITE SetTag)
+    Q_PROPERTY(Numtools::ControlTypes::TCursor Cursor READ Cursor WRITE SetCursor)
+    Q_PROPERTY(bool Ctl3D READ Ctl3D WRITE SetCtl3D)
+    Q_PROPERTY(bool ParentCtl3D READ ParentCtl3D WRITE SetParentCtl3D)
+    Q_PROPERTY(Numtools::ControlTypes::TCursor DragCursor READ DragCursor WRITE SetDragCursor)
+    Q_PROPERTY(Numtools::ControlTypes::TDragMode DragMode READ DragMode WRITE SetDragMode)
+    Q_PROPERTY(Numtools::ControlTypes::THelpType HelpType READ HelpType WRITE SetHelpType)
+    Q_PROPERTY(QString HelpKeyword READ HelpKeyword WRITE SetHelpKeyword)
+    Q_PROPERTY(int HelpContext READ HelpContext WRITE SetHelpContext)
+    Q_PROPERTY(Numtools::TComponentName PopupMenu READ PopupMenu WRITE SetPopupMenu)
     Q_PROPERTY(
         Numtools::ControlTypes::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
     Q_PROPERTY(QString Text READ Text WRITE SetText)
@@ -22,12 +39,15 @@ class NUMTOOLS_EXPORT TCustomEdit : public QLineEdit {
 public:
     explicit TCustomEdit(QWidget* AOwner = nullptr);
 
-    TColor Color() const { return FColor; }
-    void SetColor(TColor Value);
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle Value);
     QString Text() const { return text(); }
     void SetText(const QString& Value) { setText(Value); }
+    // With a single border, the height follows the font: its character height with four
+    // pixels above and below for the frame and the inset, set again whenever the font
+    // changes.
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool Value);
     // Selects the whole text when the control receives the focus.
     bool AutoSelect() const { return FAutoSelect; }
     void SetAutoSelect(bool Value) { FAutoSelect = Value; }
@@ -54,11 +74,14 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
-    TColor FColor = clWindow;
+    void AdjustHeight();
+
     TBorderStyle FBorderStyle = bsSingle;
     bool FAutoSelect = true;
+    bool FAutoSize = true;
     TNotifyEvent FOnChange;
 };
 

@@ -2,6 +2,7 @@
 
 #include <Numtools/ControlTypes.h>
 #include <Numtools/NumtoolsExport.h>
+#include <Numtools/TControlProperties.h>
 #include <Numtools/TNotifyEvent.h>
 #include <QListView>
 #include <QStringList>
@@ -14,9 +15,25 @@ class TListBoxModel;
 // in the list box's text order: case-insensitive, ties broken by the exact characters, so
 // texts compare as texts ("12" before "3"). Click runs when the user clicks an item or
 // moves the current item with the keyboard; changes made by code run nothing.
-class NUMTOOLS_EXPORT TCustomListBox : public QListView {
+class NUMTOOLS_EXPORT TCustomListBox : public QListView, public TControlProperties {
     Q_OBJECT
     Q_PROPERTY(Numtools::ControlTypes::TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
+    Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
+    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+    Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
+    Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
+    Q_PROPERTY(qintptr Tag READ Tag WRITE SetTag)
+    Q_PROPERTY(Numtools::ControlTypes::TCursor Cursor READ Cursor WRITE SetCursor)
+    Q_PROPERTY(bool Ctl3D READ Ctl3D WRITE SetCtl3D)
+    Q_PROPERTY(bool ParentCtl3D READ ParentCtl3D WRITE SetParentCtl3D)
+    Q_PROPERTY(Numtools::ControlTypes::TCursor DragCursor READ DragCursor WRITE SetDragCursor)
+    Q_PROPERTY(Numtools::ControlTypes::TDragMode DragMode READ DragMode WRITE SetDragMode)
+    Q_PROPERTY(Numtools::ControlTypes::THelpType HelpType READ HelpType WRITE SetHelpType)
+    Q_PROPERTY(QString HelpKeyword READ HelpKeyword WRITE SetHelpKeyword)
+    Q_PROPERTY(int HelpContext READ HelpContext WRITE SetHelpContext)
+    Q_PROPERTY(Numtools::TComponentName PopupMenu READ PopupMenu WRITE SetPopupMenu)
     Q_PROPERTY(
         Numtools::ControlTypes::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
     Q_PROPERTY(bool Sorted READ Sorted WRITE SetSorted)
@@ -25,12 +42,15 @@ class NUMTOOLS_EXPORT TCustomListBox : public QListView {
 public:
     explicit TCustomListBox(QWidget* AOwner = nullptr);
 
-    TColor Color() const { return FColor; }
-    void SetColor(TColor Value);
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle Value);
     bool Sorted() const { return FSorted; }
     void SetSorted(bool Value);
+
+    // 0: one column that scrolls down. More: the items run down and on into the next
+    // column, each column the list's width divided by Columns, and the list scrolls sideways.
+    int Columns() const { return FColumns; }
+    void SetColumns(int Value);
 
     const QStringList& Items() const;
     // Replaces all items; sorted when Sorted is on.
@@ -57,12 +77,16 @@ protected:
     virtual void Click();
 
     void keyPressEvent(QKeyEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
+    void UpdateColumns();
+
     TListBoxModel* FModel;
-    TColor FColor = clWindow;
     TBorderStyle FBorderStyle = bsSingle;
     bool FSorted = false;
+    int FColumns = 0;
     TNotifyEvent FOnClick;
 };
 

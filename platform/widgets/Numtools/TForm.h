@@ -18,6 +18,7 @@ class NUMTOOLS_EXPORT TForm : public QWidget {
     Q_PROPERTY(QString Caption READ windowTitle WRITE setWindowTitle)
     Q_PROPERTY(Numtools::ControlTypes::TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
     // The design resolution the stored positions are in, and the character height of the
     // form's font there; the layout records them, the form takes pixels as they are.
     Q_PROPERTY(int PixelsPerInch MEMBER FPixelsPerInch)
@@ -32,6 +33,10 @@ public:
     // Fits the client area to the extent of the components.
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool Value);
+
+    // Whether the controls that follow the form's ShowHint show their hints; off at first.
+    bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool Value);
 
     // The place that keeps Frame whole on Area, moved as little as possible.
     static QPoint FitOnScreen(const QRect& Frame, const QRect& Area);
@@ -64,6 +69,7 @@ private:
     QList<QPointer<QWidget>> FTabOrder;
     TColor FColor = clBtnFace;
     bool FAutoSize = false;
+    bool FShowHint = false;
     bool FShown = false;
     bool FActivated = false;
     int FPixelsPerInch = 96;

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <Numtools/ControlTypes.h>
+#include <Numtools/NumtoolsExport.h>
+#include <Numtools/TComponentName.h>
+#include <QPalette>
+#include <QString>
+
+class QWidget;
+
+namespace Numtools {
+
+// The published properties that the layer's controls share, for a control made on a Qt
+// widget: its second base class, beside the widget. Color fills the palette's Base role;
+// the tool tip is Hint while ShowHint is on; ParentColor, ParentFont and ParentShowHint
+// take the parent's; Align places the control in its parent. Ctl3D, ParentCtl3D, DragCursor,
+// DragMode, HelpType, HelpKeyword, HelpContext and PopupMenu have no counterpart here:
+// they are kept, without effect, so that layouts that carry them load.
+class NUMTOOLS_EXPORT TControlProperties {
+public:
+    TColor Color() const { return FColor; }
+    // Also ends ParentColor when the colour changes.
+    void SetColor(TColor Value);
+    bool ParentColor() const { return FParentColor; }
+    // On: the parent's Color now and whenever the parent's changes.
+    void SetParentColor(bool Value);
+    // Whether the control follows its parent's font: on until a font of its own is set.
+    bool ParentFont() const;
+    // On drops the control's own font; off keeps the font it has as its own.
+    void SetParentFont(bool Value);
+    // The control's own visibility: a visible control shows when its parent does.
+    bool Visible() const;
+    void SetVisible(bool Value);
+
+    QString Hint() const { return FHint; }
+    void SetHint(const QString& Value);
+    bool ShowHint() const { return FShowHint; }
+    // Also ends ParentShowHint when the value changes.
+    void SetShowHint(bool Value);
+    bool ParentShowHint() const { return FParentShowHint; }
+    // On: the parent's ShowHint now and whenever the parent's changes.
+    void SetParentShowHint(bool Value);
+
+    // An integer for the program's own use.
+    qintptr Tag() const { return FTag; }
+    void SetTag(qintptr Value) { FTag = Value; }
+    TCursor Cursor() const { return FCursor; }
+    void SetCursor(TCursor Value);
+    TAlign Align() const { return FAlign; }
+    void SetAlign(TAlign Value);
+
+    bool Ctl3D() const { return FCtl3D; }
+    void SetCtl3D(bool Value) { FCtl3D = Value; }
+    bool ParentCtl3D() const { return FParentCtl3D; }
+    void SetParentCtl3D(bool Value) { FParentCtl3D = Value; }
+    TCursor DragCursor() const { return FDragCursor; }
+    void SetDragCursor(TCursor Value) { FDragCursor = Value; }
+    TDragMode DragMode() const { return FDragMode; }
+    void SetDragMode(TDragMode Value) { FDragMode = Value; }
+    THelpType HelpType() const { return FHelpType; }
+    void SetHelpType(THelpType Value) { FHelpType = Value; }
+    QString HelpKeyword() const { return FHelpKeyword; }
+    void SetHelpKeyword(const QString& Value) { FHelpKeyword = Value; }
+    int HelpContext() const { return FHelpContext; }
+    void SetHelpContext(int Value) { FHelpContext = Value; }
+    TComponentName PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(const TComponentName& Value) { FPopupMenu = Value; }
+
+    // Parent's Color or ShowHint has changed: its controls that follow it take it again.
+    static void ParentChanged(QWidget& Parent);
+    // Places Parent's aligned controls: the top ones first, then the bottom, left and right
+    // ones, each in what is left, and the client ones over the rest.
+    static void AlignControls(QWidget& Parent);
+
+protected:
+    // Control is the widget this object is the second base of.
+    explicit TControlProperties(QWidget& Control);
+    virtual ~TControlProperties();
+    TControlProperties(const TControlProperties&) = delete;
+    TControlProperties& operator=(const TControlProperties&) = delete;
+
+private:
+    void TakeParentColor();
+    void TakeParentShowHint();
+    void UpdateToolTip();
+
+    QWidget& FControl;
+    TColor FColor = clWindow;
+    bool FParentColor = false;
+    QString FHint;
+    bool FShowHint = false;
+    bool FParentShowHint = true;
+    qintptr FTag = 0;
+    TCursor FCursor = crDefault;
+    // The pointer the widget class gives, for crDefault.
+    Qt::CursorShape FOwnCursor;
+    bool FOwnCursorSet;
+    TAlign FAlign = alNone;
+    bool FAlignWatched = false;
+    bool FCtl3D = true;
+    bool FParentCtl3D = true;
+    TCursor FDragCursor = crDrag;
+    TDragMode FDragMode = dmManual;
+    THelpType FHelpType = htContext;
+    QString FHelpKeyword;
+    int FHelpContext = 0;
+    TComponentName FPopupMenu;
+};
+
+} // namespace Numtools
