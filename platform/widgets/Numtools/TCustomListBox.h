@@ -17,23 +17,7 @@ class TListBoxModel;
 // moves the current item with the keyboard; changes made by code run nothing.
 class NUMTOOLS_EXPORT TCustomListBox : public QListView, public TControlProperties {
     Q_OBJECT
-    Q_PROPERTY(Numtools::ControlTypes::TColor Color READ Color WRITE SetColor)
-    Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
-    Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
-    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
-    Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
-    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
-    Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
-    Q_PROPERTY(qintptr Tag READ Tag WRITE SetTag)
-    Q_PROPERTY(Numtools::ControlTypes::TCursor Cursor READ Cursor WRITE SetCursor)
-    Q_PROPERTY(bool Ctl3D READ Ctl3D WRITE SetCtl3D)
-    Q_PROPERTY(bool ParentCtl3D READ ParentCtl3D WRITE SetParentCtl3D)
-    Q_PROPERTY(Numtools::ControlTypes::TCursor DragCursor READ DragCursor WRITE SetDragCursor)
-    Q_PROPERTY(Numtools::ControlTypes::TDragMode DragMode READ DragMode WRITE SetDragMode)
-    Q_PROPERTY(Numtools::ControlTypes::THelpType HelpType READ HelpType WRITE SetHelpType)
-    Q_PROPERTY(QString HelpKeyword READ HelpKeyword WRITE SetHelpKeyword)
-    Q_PROPERTY(int HelpContext READ HelpContext WRITE SetHelpContext)
-    Q_PROPERTY(Numtools::TComponentName PopupMenu READ PopupMenu WRITE SetPopupMenu)
+    NUMTOOLS_CONTROL_PROPERTIES
     Q_PROPERTY(
         Numtools::ControlTypes::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
     Q_PROPERTY(bool Sorted READ Sorted WRITE SetSorted)
