@@ -5,7 +5,9 @@
 
 namespace Numtools {
 
-// The numeric label with its properties published for stored layouts.
+/// The numeric label with its properties published for stored layouts and Qt's property
+/// system: Decimals, Mask, NumericType, UseRounding, Value, AutoSize and the OnChange event,
+/// beside the edit's (Color, BorderStyle, Text) and the controls' shared ones.
 class NUMTOOLS_EXPORT TNumLabel : public TCustomNumLabel {
     Q_OBJECT
     Q_PROPERTY(quint16 Decimals READ Decimals WRITE SetDecimals)
@@ -19,6 +21,7 @@ class NUMTOOLS_EXPORT TNumLabel : public TCustomNumLabel {
     Q_PROPERTY(Numtools::TNotifyEvent OnChange READ OnChange WRITE SetOnChange)
 
 public:
+    /// A label as TCustomNumLabel makes it.
     using TCustomNumLabel::TCustomNumLabel;
 
 private:

@@ -13,23 +13,24 @@ class QMessageBox;
 
 namespace Numtools {
 
-// The application object: creates the forms, runs the event loop and shows the exceptions
-// that event handlers raise. Its title is the program file's name without its folder and
-// extension until the program sets another.
+/// The application object: creates the forms, runs the event loop and shows the exceptions
+/// that event handlers raise. Its title is the program file's name without its folder and
+/// extension until the program sets another.
 class NUMTOOLS_EXPORT TApplication : public QApplication {
     Q_OBJECT
 
 public:
+    /// The Qt application of this process, with Qt's command-line arguments.
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
-    // The application object of this process; there must be one.
+    /// The application object of this process; there must be one.
     static TApplication& Instance();
 
-    // Reads the locale settings; everything else is ready once the object exists.
+    /// Reads the locale settings; everything else is ready once the object exists.
     void Initialize();
 
-    // Creates a form; the first one created is the main form, which Run shows.
+    /// Creates a form; the first one created is the main form, which Run shows.
     template <std::derived_from<QWidget> T>
     void CreateForm(T*& Reference) {
         auto form = std::make_unique<T>();
@@ -38,19 +39,23 @@ public:
             FMainForm = form.get();
         FForms.push_back(std::move(form));
     }
+    /// The first form created, or nullptr.
     QWidget* MainForm() const { return FMainForm; }
 
-    // Shows the main form and runs the event loop until it closes.
+    /// Shows the main form and runs the event loop until it closes.
     int Run();
 
+    ///@{
+    /// The caption of the error box.
     QString Title() const { return FTitle; }
     void SetTitle(const QString& Value) { FTitle = Value; }
+    ///@}
 
-    // Shows the exception's message in a modal box with the stop icon and the title as
-    // caption, and returns once the user has closed it.
+    /// Shows the exception's message in a modal box with the stop icon and the title as
+    /// caption, and returns once the user has closed it.
     void HandleException(const std::exception& E);
 
-    // Calls an event handler of ours; what it raises stops here and is shown.
+    /// Calls an event handler of ours; what it raises stops here and is shown.
     template <std::invocable F>
     void Dispatch(F&& Handler) noexcept {
         try {
@@ -60,17 +65,18 @@ public:
         }
     }
 
-    // The box's text: the message, with a full stop when its last character comes after
-    // "." in character order.
+    /// The box's text: the message, with a full stop when its last character comes after
+    /// "." in character order.
     static QString BoxText(const QString& Message);
 
 signals:
-    // The box is about to be shown (modal); tests answer it from here.
+    /// The box is about to be shown (modal); tests answer it from here.
     void ExceptionBoxShown(QMessageBox& Box);
 
 protected:
+    /// Reads the locale settings again when the platform announces a locale change.
     bool event(QEvent* Event) override;
-    // The last net: an exception that a Qt event handler of ours lets through.
+    /// The last net: an exception that a Qt event handler of ours lets through.
     bool notify(QObject* Receiver, QEvent* Event) override;
 
 private:

@@ -5,11 +5,12 @@
 
 namespace Numtools {
 
-// Another component of the form named by a property, as a layout writes it
-// ("PopupMenu = PopupMenu1"). Kept as written: nothing here looks the component up.
+/// Another component of the form named by a property, as a layout writes it
+/// ("PopupMenu = PopupMenu1"). Kept as written: nothing here looks the component up.
 struct TComponentName {
-    QString Name;
+    QString Name; ///< The component's name, as the layout writes it.
 
+    /// The same name.
     friend bool operator==(const TComponentName&, const TComponentName&) = default;
 };
 

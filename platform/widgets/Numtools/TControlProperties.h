@@ -8,7 +8,7 @@
 
 class QWidget;
 
-// The published properties of TControlProperties, for the Q_OBJECT section of a class
+/// The published properties of TControlProperties, for the Q_OBJECT section of a class
 /// derived from it.
 #define NUMTOOLS_CONTROL_PROPERTIES                                                                \
     Q_PROPERTY(Numtools::ControlTypes::TColor Color READ Color WRITE SetColor)                     \
@@ -31,45 +31,70 @@ class QWidget;
 
 namespace Numtools {
 
-// The published properties that the layer's controls share, for a control made on a Qt
-// widget: its second base class, beside the widget. Color fills the palette's Base role;
-// the tool tip is Hint while ShowHint is on; ParentColor, ParentFont and ParentShowHint
-// take the parent's; Align places the control in its parent. Ctl3D, ParentCtl3D, DragCursor,
-// DragMode, HelpType, HelpKeyword, HelpContext and PopupMenu have no counterpart here:
-// they are kept, without effect, so that layouts that carry them load.
+/// The published properties that the layer's controls share, for a control made on a Qt
+/// widget: its second base class, beside the widget. Color fills the palette's Base role;
+/// the tool tip is Hint while ShowHint is on; ParentColor, ParentFont and ParentShowHint
+/// take the parent's; Align places the control in its parent. Ctl3D, ParentCtl3D, DragCursor,
+/// DragMode, HelpType, HelpKeyword, HelpContext and PopupMenu have no counterpart here:
+/// they are kept, without effect, so that layouts that carry them load.
 class NUMTOOLS_EXPORT TControlProperties {
 public:
+    ///@{
+    /// The control's background; a new colour ends ParentColor.
     TColor Color() const { return FColor; }
-    // Also ends ParentColor when the colour changes.
     void SetColor(TColor Value);
+    ///@}
+    ///@{
+    /// On: the parent's Color now and whenever the parent's changes.
     bool ParentColor() const { return FParentColor; }
-    // On: the parent's Color now and whenever the parent's changes.
     void SetParentColor(bool Value);
-    // Whether the control follows its parent's font: on until a font of its own is set.
+    ///@}
+    ///@{
+    /// Whether the control follows its parent's font: on until a font of its own is set.
+    /// Switching it on drops the control's own font; off keeps the font it has as its own.
     bool ParentFont() const;
-    // On drops the control's own font; off keeps the font it has as its own.
     void SetParentFont(bool Value);
-    // The control's own visibility: a visible control shows when its parent does.
+    ///@}
+    ///@{
+    /// The control's own visibility: a visible control shows when its parent does.
     bool Visible() const;
     void SetVisible(bool Value);
+    ///@}
 
+    ///@{
+    /// The text of the tool tip.
     QString Hint() const { return FHint; }
     void SetHint(const QString& Value);
+    ///@}
+    ///@{
+    /// Whether Hint shows as the tool tip; a new value ends ParentShowHint.
     bool ShowHint() const { return FShowHint; }
-    // Also ends ParentShowHint when the value changes.
     void SetShowHint(bool Value);
+    ///@}
+    ///@{
+    /// On: the parent's ShowHint now and whenever the parent's changes.
     bool ParentShowHint() const { return FParentShowHint; }
-    // On: the parent's ShowHint now and whenever the parent's changes.
     void SetParentShowHint(bool Value);
+    ///@}
 
-    // An integer for the program's own use.
+    ///@{
+    /// An integer for the program's own use.
     qintptr Tag() const { return FTag; }
     void SetTag(qintptr Value) { FTag = Value; }
+    ///@}
+    ///@{
+    /// The mouse pointer over the control.
     TCursor Cursor() const { return FCursor; }
     void SetCursor(TCursor Value);
+    ///@}
+    ///@{
+    /// Where the control sits in its parent; see AlignControls.
     TAlign Align() const { return FAlign; }
     void SetAlign(TAlign Value);
+    ///@}
 
+    ///@{
+    /// Kept without effect.
     bool Ctl3D() const { return FCtl3D; }
     void SetCtl3D(bool Value) { FCtl3D = Value; }
     bool ParentCtl3D() const { return FParentCtl3D; }
@@ -86,19 +111,24 @@ public:
     void SetHelpContext(int Value) { FHelpContext = Value; }
     TComponentName PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(const TComponentName& Value) { FPopupMenu = Value; }
+    ///@}
 
-    // Parent's Color or ShowHint has changed: its controls that follow it take it again.
+    /// Parent's Color or ShowHint has changed: its controls that follow it take it again.
     static void ParentChanged(QWidget& Parent);
-    // Places Parent's aligned controls: the top ones first, then the bottom, left and right
-    // ones, each in what is left, and the client ones over the rest.
+    /// Places Parent's aligned controls: the top ones first, then the bottom, left and right
+    /// ones, each in what is left, and the client ones over the rest.
     static void AlignControls(QWidget& Parent);
 
 protected:
-    // Control is the widget this object is the second base of.
+    /// Control is the widget this object is the second base of.
     explicit TControlProperties(QWidget& Control);
+    /// Virtual, so that a control is found from its widget with dynamic_cast.
     virtual ~TControlProperties();
+    ///@{
+    /// Bound to one widget: never copied.
     TControlProperties(const TControlProperties&) = delete;
     TControlProperties& operator=(const TControlProperties&) = delete;
+    ///@}
 
 private:
     void TakeParentColor();
@@ -113,7 +143,7 @@ private:
     bool FParentShowHint = true;
     qintptr FTag = 0;
     TCursor FCursor = crDefault;
-    // The pointer the widget class gives, for crDefault.
+    /// The pointer the widget class gives, for crDefault.
     Qt::CursorShape FOwnCursor;
     bool FOwnCursorSet;
     TAlign FAlign = alNone;
