@@ -18,7 +18,7 @@ class NUMTOOLS_EXPORT TNumList : public TCustomListBox {
     Q_PROPERTY(QString Mask READ Mask WRITE SetMask)
     Q_PROPERTY(int Columns READ Columns WRITE SetColumns)
     Q_PROPERTY(Numtools::ControlTypes::TAlign Align READ Align WRITE SetAlign)
-    // Runs when the user clicks an item or chooses another with the keyboard.
+    // Runs when the user chooses an item with the mouse or the keyboard.
     Q_PROPERTY(Numtools::TNotifyEvent OnClick READ OnClick WRITE SetOnClick)
 
 public:

@@ -2,6 +2,7 @@
 
 #include <Numtools/TCustomListBox.h>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <algorithm>
 
@@ -19,8 +20,6 @@ TCustomListBox::TCustomListBox(QWidget* AOwner)
     // through its rows.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideNone);
-    // A press and a release on the same item: a click, also on the item already chosen.
-    connect(this, &QAbstractItemView::clicked, this, [this] { Click(); });
 }
 
 void TCustomListBox::Click() {
@@ -59,6 +58,27 @@ void TCustomListBox::UpdateColumns() {
     option.text = QStringLiteral("0");
     const int rowHeight = itemDelegate()->sizeHint(option, QModelIndex()).height();
     setGridSize(QSize(std::max(viewport()->width() / FColumns, 1), rowHeight));
+}
+
+void TCustomListBox::mousePressEvent(QMouseEvent* Event) {
+    FCurrentAtPress = currentIndex();
+    FDoubleClick = false;
+    QListView::mousePressEvent(Event);
+}
+
+void TCustomListBox::mouseDoubleClickEvent(QMouseEvent* Event) {
+    FDoubleClick = true;
+    QListView::mouseDoubleClickEvent(Event);
+}
+
+void TCustomListBox::mouseReleaseEvent(QMouseEvent* Event) {
+    QListView::mouseReleaseEvent(Event);
+    if (FDoubleClick)
+        return;
+    const bool onItem =
+        Event->button() == Qt::LeftButton && indexAt(Event->position().toPoint()).isValid();
+    if (onItem || currentIndex() != FCurrentAtPress)
+        Click();
 }
 
 void TCustomListBox::resizeEvent(QResizeEvent* Event) {

@@ -4,6 +4,7 @@
 
 #include <Numtools/Exception.h>
 #include <Numtools/Numtools.h>
+#include <QMouseEvent>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -136,9 +137,12 @@ struct ClickStep {
     int clicks;
 };
 
+QPoint RowCentre(TNumList& list, int row) {
+    return list.visualRect(list.model()->index(row, 0)).center();
+}
+
 void ClickRow(TNumList& list, int row) {
-    const QRect place = list.visualRect(list.model()->index(row, 0));
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, place.center());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, RowCentre(list, row));
 }
 
 TEST(NumListClick, AnswersTheUsersChoiceNeverCode) {
@@ -164,23 +168,41 @@ TEST(NumListClick, AnswersTheUsersChoiceNeverCode) {
                                QPoint(5, l.viewport()->height() - 3));
          },
          2},
-        {"Down to the second item",
-         [](TNumList& l) { QTest::keyClick(l.viewport(), Qt::Key_Down); }, 3},
-        {"End to the last item", [](TNumList& l) { QTest::keyClick(l.viewport(), Qt::Key_End); },
+        {"a drag from the first item onto the third",
+         [](TNumList& l) {
+             QTest::mousePress(l.viewport(), Qt::LeftButton, {}, RowCentre(l, 0));
+             QTest::mouseMove(l.viewport(), RowCentre(l, 2));
+             QTest::mouseRelease(l.viewport(), Qt::LeftButton, {}, RowCentre(l, 2));
+         },
+         3},
+        {"a double click on the second item",
+         [](TNumList& l) {
+             // As the platform delivers it: press, release, double click, release.
+             ClickRow(l, 1);
+             const QPoint at = RowCentre(l, 1);
+             QMouseEvent second(QEvent::MouseButtonDblClick, at, l.viewport()->mapToGlobal(at),
+                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(l.viewport(), &second);
+             QTest::mouseRelease(l.viewport(), Qt::LeftButton, {}, at);
+         },
          4},
+        {"Down to the third item", [](TNumList& l) { QTest::keyClick(l.viewport(), Qt::Key_Down); },
+         5},
         {"Down at the last item", [](TNumList& l) { QTest::keyClick(l.viewport(), Qt::Key_Down); },
-         4},
+         5},
+        {"Home to the first item", [](TNumList& l) { QTest::keyClick(l.viewport(), Qt::Key_Home); },
+         6},
         {"ShowValues",
          [](TNumList& l) {
              const std::uint8_t others[] = {9, 8};
              l.ShowValues(others);
          },
-         4},
+         6},
         {"Items",
          [](TNumList& l) {
              l.SetItems({"a", "b"});
          },
-         4},
+         6},
     };
     for (const ClickStep& step : steps) {
         step.act(list);

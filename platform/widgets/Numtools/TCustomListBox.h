@@ -13,8 +13,9 @@ class TListBoxModel;
 
 /// The platform's list box on a QListView over a model of its own. Sorted keeps the items
 /// in the list box's text order: case-insensitive, ties broken by the exact characters, so
-/// texts compare as texts ("12" before "3"). Click runs when the user clicks an item or
-/// moves the current item with the keyboard; changes made by code run nothing.
+/// texts compare as texts ("12" before "3"). Click runs when the user chooses an item: a
+/// click on an item (also the one already chosen), a drag onto another, or a key that moves
+/// the current item; changes made by code run nothing.
 class NUMTOOLS_EXPORT TCustomListBox : public QListView, public TControlProperties {
     Q_OBJECT
     NUMTOOLS_CONTROL_PROPERTIES
@@ -66,8 +67,8 @@ public:
     ///@}
 
 signals:
-    /// The user has clicked an item or chosen another with the keyboard; emitted by Click
-    /// before the handler runs.
+    /// The user has chosen an item with the mouse or the keyboard; emitted by Click before
+    /// the handler runs.
     void Clicked();
 
 protected:
@@ -76,6 +77,14 @@ protected:
 
     /// Runs Click when a key moves the current item.
     void keyPressEvent(QKeyEvent* Event) override;
+    ///@{
+    /// Run Click when a press and its release choose an item: a click on an item, also the
+    /// one already chosen, or a drag onto another. The second click of a double click runs
+    /// nothing more.
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+    ///@}
     ///@{
     /// Fits the columns to the new width or font.
     void resizeEvent(QResizeEvent* Event) override;
@@ -89,6 +98,8 @@ private:
     TBorderStyle FBorderStyle = bsSingle;
     bool FSorted = false;
     int FColumns = 0;
+    QPersistentModelIndex FCurrentAtPress;
+    bool FDoubleClick = false;
     TNotifyEvent FOnClick;
 };
 
