@@ -63,7 +63,11 @@ TControlProperties::TControlProperties(QWidget& Control)
     TakeParentShowHint();
 }
 
-TControlProperties::~TControlProperties() = default;
+// The watch goes first: the widget's own destruction sends it events that would place
+// the parent's controls, this one included, while it is half gone.
+TControlProperties::~TControlProperties() {
+    delete FAlignWatch;
+}
 
 void TControlProperties::SetColor(TColor Value) {
     if (Value == FColor)
@@ -172,10 +176,9 @@ void TControlProperties::SetAlign(TAlign Value) {
     if (Value == FAlign)
         return;
     FAlign = Value;
-    if (!FAlignWatched) {
-        // Owned by the control; it places the aligned controls as it starts.
-        new TAlignWatch(FControl);
-        FAlignWatched = true;
+    if (!FAlignWatch) {
+        // It places the aligned controls as it starts.
+        FAlignWatch = new TAlignWatch(FControl);
     } else if (QWidget* parent = FControl.parentWidget())
         AlignControls(*parent);
 }

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QString>
 
+class QObject;
 class QWidget;
 
 /// The published properties of TControlProperties, for the Q_OBJECT section of a class
@@ -147,7 +148,7 @@ private:
     Qt::CursorShape FOwnCursor;
     bool FOwnCursorSet;
     TAlign FAlign = alNone;
-    bool FAlignWatched = false;
+    QObject* FAlignWatch = nullptr; // a child of the control, made by the first SetAlign
     bool FCtl3D = true;
     bool FParentCtl3D = true;
     TCursor FDragCursor = crDrag;
