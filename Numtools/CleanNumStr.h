@@ -6,10 +6,10 @@
 
 namespace Numtools {
 
-// Reduces S to the characters that make up a number: those in Allowed; an upper-case "E"
-// anywhere but first; "+" and "-" once an "E" has been kept. A minus as the first or last
-// character of S puts one "-" in front of the result. An empty S gives an empty result;
-// a lone surrogate is never kept.
+/// Reduces S to the characters that make up a number: those in Allowed; an upper-case "E"
+/// anywhere but first; "+" and "-" once an "E" has been kept. A minus as the first or last
+/// character of S puts one "-" in front of the result. An empty S gives an empty result;
+/// a lone surrogate is never kept.
 NUMTOOLS_EXPORT QString CleanNumStr(QStringView S, QStringView Allowed);
 
 } // namespace Numtools

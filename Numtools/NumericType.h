@@ -6,7 +6,7 @@
 namespace Numtools {
 Q_NAMESPACE_EXPORT(NUMTOOLS_EXPORT)
 
-// How the numeric label decorates its formatted value.
+/// How the numeric label decorates its formatted value.
 enum TNumericType { ntGeneral, ntCurrency, ntPercentage };
 Q_ENUM_NS(TNumericType)
 

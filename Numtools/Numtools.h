@@ -1,7 +1,9 @@
 #pragma once
 
-// The number controls: a label that shows a value through a mask, a list box that shows
-// bytes through the integer part of its mask, and the pieces they share.
+/// \file
+/// The one header for the number controls: a label that shows a value through a mask, a
+/// list box that shows bytes through the integer part of its mask, and the pieces they
+/// share.
 #include <Numtools/CleanNumStr.h>
 #include <Numtools/MaskString.h>
 #include <Numtools/NumericType.h>
@@ -10,4 +12,5 @@
 #include <Numtools/TNumLabel.h>
 #include <Numtools/TNumList.h>
 
+/// The controls, the component layer under them and the run-time pieces they call.
 namespace Numtools {} // namespace Numtools

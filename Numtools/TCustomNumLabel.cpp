@@ -91,7 +91,9 @@ void TCustomNumLabel::StripText() {
     const FormatSettings& settings = LocaleSettings();
     const QString allowed =
         QStringLiteral("0123456789") + settings.DecimalSeparator + settings.ThousandSeparator;
-    SetText(SignedByValue(CleanNumStr(Text(), allowed)));
+    // Two assignments, each a change of its own: the cleaned text, then the minus in front.
+    SetText(CleanNumStr(Text(), allowed));
+    SetText(SignedByValue(Text()));
 }
 
 QString TCustomNumLabel::PlainText() const {

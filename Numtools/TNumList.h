@@ -8,22 +8,35 @@
 
 namespace Numtools {
 
-// A list box that shows bytes, each formatted through the part of its mask before the
-// decimal separator. A new mask shows at the next ShowValues.
+/// A list box that shows bytes, each formatted through the part of its mask before the
+/// decimal separator. A new mask shows at the next ShowValues. Publishes Decimals, Mask,
+/// Columns, Align and the OnClick event beside the list box's (Color, BorderStyle, Sorted,
+/// Items) and the controls' shared ones.
 class NUMTOOLS_EXPORT TNumList : public TCustomListBox {
     Q_OBJECT
     Q_PROPERTY(quint16 Decimals READ Decimals WRITE SetDecimals)
     Q_PROPERTY(QString Mask READ Mask WRITE SetMask)
+    Q_PROPERTY(int Columns READ Columns WRITE SetColumns)
+    Q_PROPERTY(Numtools::ControlTypes::TAlign Align READ Align WRITE SetAlign)
+    // Runs when the user chooses an item with the mouse or the keyboard.
+    Q_PROPERTY(Numtools::TNotifyEvent OnClick READ OnClick WRITE SetOnClick)
 
 public:
+    /// An empty list with the mask "0.00" (the point in locale form).
     explicit TNumList(QWidget* AOwner = nullptr);
 
+    ///@{
+    /// The picture in locale form; a new one shows at the next ShowValues.
     QString Mask() const { return FMask.Mask().Text(); }
     void SetMask(const QString& NewMask);
+    ///@}
+    ///@{
+    /// The decimals of the mask, kept in step with it; items never show them.
     quint16 Decimals() const { return FMask.Decimals(); }
     void SetDecimals(quint16 NewDecimals);
+    ///@}
 
-    // Replaces the items with the formatted values, in the list box's order.
+    /// Replaces the items with the formatted values, in the list box's order.
     void ShowValues(std::span<const std::uint8_t> values);
 
 private:

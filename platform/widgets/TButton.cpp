@@ -1,4 +1,3 @@
-#include <Numtools/TApplication.h>
 #include <Numtools/TButton.h>
 
 namespace Numtools {
@@ -11,7 +10,7 @@ TButton::TButton(QWidget* AOwner)
 }
 
 void TButton::Click() {
-    TApplication::Instance().Dispatch([this] { FOnClick(this); });
+    FOnClick.Dispatch(this);
 }
 
 } // namespace Numtools

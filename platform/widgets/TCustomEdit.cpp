@@ -1,17 +1,21 @@
+#include <Numtools/TControlCanvas.h>
 #include <Numtools/TCustomEdit.h>
+#include <QEvent>
 #include <QFocusEvent>
 #include <QPaintEvent>
 
 namespace Numtools {
 
 TCustomEdit::TCustomEdit(QWidget* AOwner)
-    : QLineEdit(AOwner) {}
+    : QLineEdit(AOwner)
+    , TControlProperties(static_cast<QWidget&>(*this)) {
+    // QLineEdit reports a text only when it differs from the one before.
+    connect(this, &QLineEdit::textChanged, this, [this] { Change(); });
+}
 
-void TCustomEdit::SetColor(TColor Value) {
-    if (Value == FColor)
-        return;
-    FColor = Value;
-    ControlTypes::ApplyColor(*this, QPalette::Base, Value);
+void TCustomEdit::Change() {
+    emit Changed();
+    FOnChange.Dispatch(this);
 }
 
 void TCustomEdit::SetBorderStyle(TBorderStyle Value) {
@@ -19,6 +23,25 @@ void TCustomEdit::SetBorderStyle(TBorderStyle Value) {
         return;
     FBorderStyle = Value;
     setFrame(Value == bsSingle);
+    AdjustHeight();
+}
+
+void TCustomEdit::SetAutoSize(bool Value) {
+    if (Value == FAutoSize)
+        return;
+    FAutoSize = Value;
+    AdjustHeight();
+}
+
+void TCustomEdit::AdjustHeight() {
+    if (FAutoSize && FBorderStyle == bsSingle)
+        resize(width(), TControlCanvas::TextHeight(font()) + 8);
+}
+
+void TCustomEdit::changeEvent(QEvent* Event) {
+    QLineEdit::changeEvent(Event);
+    if (Event->type() == QEvent::FontChange)
+        AdjustHeight();
 }
 
 void TCustomEdit::CMEnter(TMessage& Message) {

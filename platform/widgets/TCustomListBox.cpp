@@ -1,12 +1,16 @@
 #include "TListBoxModel.h"
 
 #include <Numtools/TCustomListBox.h>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QResizeEvent>
 #include <algorithm>
 
 namespace Numtools {
 
 TCustomListBox::TCustomListBox(QWidget* AOwner)
     : QListView(AOwner)
+    , TControlProperties(static_cast<QWidget&>(*this))
     , FModel(new TListBoxModel(this)) {
     setModel(FModel);
     setEditTriggers(NoEditTriggers);
@@ -18,11 +22,74 @@ TCustomListBox::TCustomListBox(QWidget* AOwner)
     setTextElideMode(Qt::ElideNone);
 }
 
-void TCustomListBox::SetColor(TColor Value) {
-    if (Value == FColor)
+void TCustomListBox::Click() {
+    emit Clicked();
+    FOnClick.Dispatch(this);
+}
+
+void TCustomListBox::keyPressEvent(QKeyEvent* Event) {
+    // Arrows, pages, Home, End and typed first letters choose an item as a click does; a
+    // key that leaves the current item where it is runs nothing.
+    const QPersistentModelIndex before = currentIndex();
+    QListView::keyPressEvent(Event);
+    if (currentIndex() != before)
+        Click();
+}
+
+void TCustomListBox::SetColumns(int Value) {
+    Value = std::max(Value, 0);
+    if (Value == FColumns)
         return;
-    FColor = Value;
-    ControlTypes::ApplyColor(*this, QPalette::Base, Value);
+    FColumns = Value;
+    setWrapping(FColumns > 0);
+    setHorizontalScrollBarPolicy(FColumns > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    if (FColumns == 0)
+        setGridSize(QSize());
+    UpdateColumns();
+}
+
+void TCustomListBox::UpdateColumns() {
+    if (FColumns == 0)
+        return;
+    // One cell a row: as high as a row of the list, as wide as a column.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("0");
+    const int rowHeight = itemDelegate()->sizeHint(option, QModelIndex()).height();
+    setGridSize(QSize(std::max(viewport()->width() / FColumns, 1), rowHeight));
+}
+
+void TCustomListBox::mousePressEvent(QMouseEvent* Event) {
+    FCurrentAtPress = currentIndex();
+    FDoubleClick = false;
+    QListView::mousePressEvent(Event);
+}
+
+void TCustomListBox::mouseDoubleClickEvent(QMouseEvent* Event) {
+    FDoubleClick = true;
+    QListView::mouseDoubleClickEvent(Event);
+}
+
+void TCustomListBox::mouseReleaseEvent(QMouseEvent* Event) {
+    QListView::mouseReleaseEvent(Event);
+    if (FDoubleClick)
+        return;
+    const bool onItem =
+        Event->button() == Qt::LeftButton && indexAt(Event->position().toPoint()).isValid();
+    if (onItem || currentIndex() != FCurrentAtPress)
+        Click();
+}
+
+void TCustomListBox::resizeEvent(QResizeEvent* Event) {
+    QListView::resizeEvent(Event);
+    UpdateColumns();
+}
+
+void TCustomListBox::changeEvent(QEvent* Event) {
+    QListView::changeEvent(Event);
+    if (Event->type() == QEvent::FontChange)
+        UpdateColumns();
 }
 
 void TCustomListBox::SetBorderStyle(TBorderStyle Value) {

@@ -1,4 +1,5 @@
 #include <Numtools/TComponentClasses.h>
+#include <Numtools/TControlProperties.h>
 #include <Numtools/TForm.h>
 #include <Numtools/TLayoutReader.h>
 #include <QFile>
@@ -20,6 +21,14 @@ void TForm::SetColor(TColor Value) {
         return;
     FColor = Value;
     ControlTypes::ApplyColor(*this, QPalette::Window, Value);
+    TControlProperties::ParentChanged(*this);
+}
+
+void TForm::SetShowHint(bool Value) {
+    if (Value == FShowHint)
+        return;
+    FShowHint = Value;
+    TControlProperties::ParentChanged(*this);
 }
 
 void TForm::SetAutoSize(bool Value) {

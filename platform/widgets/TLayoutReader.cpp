@@ -1,6 +1,7 @@
 #include <Numtools/ControlTypes.h>
 #include <Numtools/ELayoutError.h>
 #include <Numtools/TComponentClasses.h>
+#include <Numtools/TComponentName.h>
 #include <Numtools/TLayoutReader.h>
 #include <Numtools/TNotifyEvent.h>
 #include <QApplication>
@@ -369,6 +370,11 @@ private:
                 throw TFault{
                     QStringLiteral("gestionnaire inconnu %1.%2").arg(ClassOf(FRoot), Value.Text)};
             return QVariant::fromValue(handler);
+        }
+        if (type == QMetaType::fromType<TComponentName>()) {
+            if (Value.Kind != TValue::Name)
+                return std::nullopt;
+            return QVariant::fromValue(TComponentName{Value.Text});
         }
         if (Property.isEnumType()) {
             bool ok = false;

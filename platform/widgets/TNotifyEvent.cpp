@@ -1,3 +1,4 @@
+#include <Numtools/TApplication.h>
 #include <Numtools/TNotifyEvent.h>
 #include <QMetaObject>
 
@@ -15,6 +16,11 @@ void TNotifyEvent::operator()(QObject* Sender) const {
         return;
     void* arguments[] = {nullptr, &Sender};
     FTarget->qt_metacall(QMetaObject::InvokeMetaMethod, FMethod, arguments);
+}
+
+void TNotifyEvent::Dispatch(QObject* Sender) const {
+    if (*this)
+        TApplication::Instance().Dispatch([this, Sender] { (*this)(Sender); });
 }
 
 } // namespace Numtools

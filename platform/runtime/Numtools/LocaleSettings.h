@@ -8,27 +8,29 @@ class QLocale;
 
 namespace Numtools {
 
-// The locale settings that number formatting and the masks read afresh at every use.
+/// The locale settings that number formatting and the masks read afresh at every use.
 struct FormatSettings {
-    QChar DecimalSeparator = u'.';
-    QChar ThousandSeparator = u',';
-    QString CurrencyString = QStringLiteral("$");
+    QChar DecimalSeparator = u'.';                ///< The decimal point.
+    QChar ThousandSeparator = u',';               ///< The grouping mark.
+    QString CurrencyString = QStringLiteral("$"); ///< The currency symbol.
 
+    /// The same three settings.
     friend bool operator==(const FormatSettings&, const FormatSettings&) = default;
 };
 
-// The settings of a locale: its decimal point, its grouping mark and its currency symbol.
+/// The settings of a locale: its decimal point, its grouping mark and its currency symbol.
 NUMTOOLS_RUNTIME_EXPORT FormatSettings FormatSettingsOf(const QLocale& locale);
 
-// The settings of the user's locale (Qt's system locale) as they are now.
+/// The settings of the user's locale (Qt's system locale) as they are now.
 NUMTOOLS_RUNTIME_EXPORT FormatSettings SystemFormatSettings();
 
-// The process-wide settings: read from the user's locale on first use, read again by
-// ReadLocaleSettings when the platform announces a locale change. A program that follows
-// a locale of its own assigns them, for example FormatSettingsOf(QLocale(...)); the lottery
-// program never does.
+/// The process-wide settings: read from the user's locale on first use, read again by
+/// ReadLocaleSettings when the platform announces a locale change. A program that follows
+/// a locale of its own assigns them, for example FormatSettingsOf(QLocale(...)); the lottery
+/// program never does.
 NUMTOOLS_RUNTIME_EXPORT FormatSettings& LocaleSettings();
 
+/// Reads the process-wide settings again from the user's locale.
 NUMTOOLS_RUNTIME_EXPORT void ReadLocaleSettings();
 
 } // namespace Numtools

@@ -6,11 +6,11 @@
 
 namespace Numtools {
 
-// Converts a text to a 32-bit integer: leading spaces (the space character only), then
-// either an optional sign and decimal digits, or a hexadecimal prefix ("$", "x", "X",
-// "0x", "0X") and up to eight significant hexadecimal digits read as a 32-bit pattern.
-// Nothing may follow the digits. Anything else raises EConvertError with the message
-// "'<text>' n'est pas une valeur entière correcte".
+/// Converts a text to a 32-bit integer: leading spaces (the space character only), then
+/// either an optional sign and decimal digits, or a hexadecimal prefix ("$", "x", "X",
+/// "0x", "0X") and up to eight significant hexadecimal digits read as a 32-bit pattern.
+/// Nothing may follow the digits. Anything else raises EConvertError with the message
+/// "'<text>' n'est pas une valeur entière correcte".
 NUMTOOLS_RUNTIME_EXPORT std::int32_t StrToInt(QStringView text);
 
 } // namespace Numtools

@@ -6,16 +6,16 @@ class QEvent;
 
 namespace Numtools {
 
-// The platform messages that controls answer in message-handler methods. Each carries the
-// Qt event it was made from, so that passing it to the inherited handling gives Qt's own
-// behaviour for that event.
-inline constexpr quint32 WM_PAINT = 0x000F;
-inline constexpr quint32 CM_ENTER = 0xB01A;
-inline constexpr quint32 CM_EXIT = 0xB01B;
+inline constexpr quint32 WM_PAINT = 0x000F; ///< The control is to paint itself.
+inline constexpr quint32 CM_ENTER = 0xB01A; ///< The control receives the focus.
+inline constexpr quint32 CM_EXIT = 0xB01B;  ///< The focus leaves the control.
 
+/// A platform message that a control answers in a message-handler method. It carries the
+/// Qt event it was made from, so that passing it to the inherited handling gives Qt's own
+/// behaviour for that event.
 struct TMessage {
-    quint32 Msg;
-    QEvent* Event;
+    quint32 Msg;   ///< WM_PAINT, CM_ENTER or CM_EXIT.
+    QEvent* Event; ///< The Qt event, not owned.
 };
 
 } // namespace Numtools

@@ -14,23 +14,24 @@ class QMessageBox;
 
 namespace Numtools {
 
-// The application object: creates the forms, runs the event loop and shows the exceptions
-// that event handlers raise. Its title is the program file's name without its folder and
-// extension until the program sets another.
+/// The application object: creates the forms, runs the event loop and shows the exceptions
+/// that event handlers raise. Its title is the program file's name without its folder and
+/// extension until the program sets another.
 class NUMTOOLS_EXPORT TApplication : public QApplication {
     Q_OBJECT
 
 public:
+    /// The Qt application of this process, with Qt's command-line arguments.
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
-    // The application object of this process; there must be one.
+    /// The application object of this process; there must be one.
     static TApplication& Instance();
 
-    // Reads the locale settings; everything else is ready once the object exists.
+    /// Reads the locale settings; everything else is ready once the object exists.
     void Initialize();
 
-    // Creates a form; the first one created is the main form, which Run shows.
+    /// Creates a form; the first one created is the main form, which Run shows.
     template <std::derived_from<QWidget> T>
     void CreateForm(T*& Reference) {
         auto form = std::make_unique<T>();
@@ -39,21 +40,25 @@ public:
             FMainForm = form.get();
         FForms.push_back(std::move(form));
     }
+    /// The first form created, or nullptr.
     QWidget* MainForm() const { return FMainForm; }
 
-    // Shows the main form and runs the event loop until it closes, or until another
-    // client destroys its window: then the program ends as if it had been closed.
+    /// Shows the main form and runs the event loop until it closes, or until another
+    /// client destroys its window: then the program ends as if it had been closed.
     int Run();
 
+    ///@{
+    /// The caption of the error box.
     QString Title() const { return FTitle; }
     void SetTitle(const QString& Value) { FTitle = Value; }
+    ///@}
 
-    // Shows the exception's message in a modal box with the stop icon and the title as
-    // caption, and returns once the user has closed it. A text the message quotes is
-    // shown as BoxQuote gives it; the exception keeps its message as it is.
+    /// Shows the exception's message in a modal box with the stop icon and the title as
+    /// caption, and returns once the user has closed it. A text the message quotes is
+    /// shown as BoxQuote gives it; the exception keeps its message as it is.
     void HandleException(const std::exception& E);
 
-    // Calls an event handler of ours; what it raises stops here and is shown.
+    /// Calls an event handler of ours; what it raises stops here and is shown.
     template <std::invocable F>
     void Dispatch(F&& Handler) noexcept {
         try {
@@ -63,23 +68,24 @@ public:
         }
     }
 
-    // The box's text: the message, with a full stop when its last character comes after
-    // "." in character order.
+    /// The box's text: the message, with a full stop when its last character comes after
+    /// "." in character order.
     static QString BoxText(const QString& Message);
-    // A quoted text as the box shows it: its direction isolated from the sentence around
-    // it (U+2068 ... U+2069), invisible format and control characters written out
-    // ("<U+200F>"), cut after about a hundred characters with "…", and breakable where it
-    // runs long without a space, so that the box always fits the screen.
+    /// A quoted text as the box shows it: its direction isolated from the sentence around
+    /// it (U+2068 ... U+2069), invisible format and control characters written out
+    /// ("<U+200F>"), cut after about a hundred characters with "…", and breakable where it
+    /// runs long without a space, so that the box always fits the screen.
     static QString BoxQuote(QStringView Text);
 
 signals:
-    // The box is shown (modal) for an exception with this message; tests answer it from
-    // here.
+    /// The box is shown (modal) for an exception with this message; tests answer it from
+    /// here.
     void ExceptionBoxShown(QMessageBox& Box, const QString& Message);
 
 protected:
+    /// Reads the locale settings again when the platform announces a locale change.
     bool event(QEvent* Event) override;
-    // The last net: an exception that a Qt event handler of ours lets through.
+    /// The last net: an exception that a Qt event handler of ours lets through.
     bool notify(QObject* Receiver, QEvent* Event) override;
 
 private:

@@ -7,24 +7,27 @@
 
 namespace Numtools {
 
-// The component classes that stored layouts may name, each with the way to create one.
-// The layer's own controls are known from the start; a form registers the others it
-// uses before it reads its layout.
+/// The component classes that stored layouts may name, each with the way to create one.
+/// The layer's own controls are known from the start; a form registers the others it
+/// uses before it reads its layout.
 class NUMTOOLS_EXPORT TComponentClasses {
 public:
+    /// Creates a component owned by Owner.
     using TFactory = QWidget* (*)(QWidget& Owner);
 
+    /// Makes class T known under its name without namespace, created as `new T(&Owner)`.
     template <std::derived_from<QWidget> T>
     static void Register() {
         Register(ClassName(T::staticMetaObject),
                  [](QWidget& Owner) -> QWidget* { return new T(&Owner); });
     }
+    /// Makes a class known under ClassName; a later registration of the name replaces it.
     static void Register(const QString& ClassName, TFactory Create);
 
-    // A new component owned by Owner, or nullptr when no class of that name is known.
+    /// A new component owned by Owner, or nullptr when no class of that name is known.
     static QWidget* Create(const QString& ClassName, QWidget& Owner);
 
-    // The name of a class as layouts write it: without its namespace ("TNumLabel").
+    /// The name of a class as layouts write it: without its namespace ("TNumLabel").
     static QString ClassName(const QMetaObject& Class);
 };
 

@@ -2,6 +2,8 @@
 
 #include <Numtools/ControlTypes.h>
 #include <Numtools/NumtoolsExport.h>
+#include <Numtools/TControlProperties.h>
+#include <Numtools/TNotifyEvent.h>
 #include <QListView>
 #include <QStringList>
 
@@ -9,43 +11,96 @@ namespace Numtools {
 
 class TListBoxModel;
 
-// The platform's list box on a QListView over a model of its own. Sorted keeps the items
-// in the list box's text order: case-insensitive, ties broken by the exact characters, so
-// texts compare as texts ("12" before "3").
-class NUMTOOLS_EXPORT TCustomListBox : public QListView {
+/// The platform's list box on a QListView over a model of its own. Sorted keeps the items
+/// in the list box's text order: case-insensitive, ties broken by the exact characters, so
+/// texts compare as texts ("12" before "3"). Click runs when the user chooses an item: a
+/// click on an item (also the one already chosen), a drag onto another, or a key that moves
+/// the current item; changes made by code run nothing.
+class NUMTOOLS_EXPORT TCustomListBox : public QListView, public TControlProperties {
     Q_OBJECT
-    Q_PROPERTY(Numtools::ControlTypes::TColor Color READ Color WRITE SetColor)
+    NUMTOOLS_CONTROL_PROPERTIES
     Q_PROPERTY(
         Numtools::ControlTypes::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
     Q_PROPERTY(bool Sorted READ Sorted WRITE SetSorted)
     Q_PROPERTY(QStringList Items READ Items WRITE SetItems)
 
 public:
+    /// An empty, unsorted list with a single border.
     explicit TCustomListBox(QWidget* AOwner = nullptr);
 
-    TColor Color() const { return FColor; }
-    void SetColor(TColor Value);
+    ///@{
+    /// A single frame, or none.
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle Value);
+    ///@}
+    ///@{
+    /// Whether the items are kept in the text order; switching it on sorts them.
     bool Sorted() const { return FSorted; }
     void SetSorted(bool Value);
+    ///@}
+    ///@{
+    /// 0: one column that scrolls down. More: the items run down and on into the next
+    /// column, each column the list's width divided by Columns, and the list scrolls sideways.
+    int Columns() const { return FColumns; }
+    void SetColumns(int Value);
+    ///@}
 
+    /// The items, in the order shown.
     const QStringList& Items() const;
-    // Replaces all items; sorted when Sorted is on.
+    /// Replaces all items; sorted when Sorted is on.
     void SetItems(QStringList Value);
-    // Adds one item at its place in the text order, or at the end; returns its index.
+    /// Adds one item at its place in the text order, or at the end; returns its index.
     qsizetype AddItem(const QString& Item);
+    /// Removes all items.
     void Clear() { SetItems({}); }
 
+    /// The text order: whether A comes before B.
     static bool TextLess(const QString& A, const QString& B);
 
+    /// Asks the platform to repaint the items.
     void Invalidate() { viewport()->update(); }
 
+    ///@{
+    /// The handler Click runs; descendants publish it.
+    TNotifyEvent OnClick() const { return FOnClick; }
+    void SetOnClick(const TNotifyEvent& Value) { FOnClick = Value; }
+    ///@}
+
+signals:
+    /// The user has chosen an item with the mouse or the keyboard; emitted by Click before
+    /// the handler runs.
+    void Clicked();
+
+protected:
+    /// Emits Clicked, then runs OnClick through the application's dispatch.
+    virtual void Click();
+
+    /// Runs Click when a key moves the current item.
+    void keyPressEvent(QKeyEvent* Event) override;
+    ///@{
+    /// Run Click when a press and its release choose an item: a click on an item, also the
+    /// one already chosen, or a drag onto another. The second click of a double click runs
+    /// nothing more.
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+    ///@}
+    ///@{
+    /// Fits the columns to the new width or font.
+    void resizeEvent(QResizeEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
+    ///@}
+
 private:
+    void UpdateColumns();
+
     TListBoxModel* FModel;
-    TColor FColor = clWindow;
     TBorderStyle FBorderStyle = bsSingle;
     bool FSorted = false;
+    int FColumns = 0;
+    QPersistentModelIndex FCurrentAtPress;
+    bool FDoubleClick = false;
+    TNotifyEvent FOnClick;
 };
 
 } // namespace Numtools

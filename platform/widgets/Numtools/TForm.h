@@ -10,14 +10,15 @@
 
 namespace Numtools {
 
-// A window whose components come from its stored layout, the text resource named after
-// the form's class (":/layouts/TForm1.layout"). It opens at its stored place when the
-// whole window fits on the screen there, and otherwise moves just enough to be on it.
+/// A window whose components come from its stored layout, the text resource named after
+/// the form's class (":/layouts/TForm1.layout"). It opens at its stored place when the
+/// whole window fits on the screen there, and otherwise moves just enough to be on it.
 class NUMTOOLS_EXPORT TForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ windowTitle WRITE setWindowTitle)
     Q_PROPERTY(Numtools::ControlTypes::TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
     // The design resolution the stored positions are in, and the character height of the
     // form's font there; the layout records them, the form takes pixels as they are.
     Q_PROPERTY(int PixelsPerInch MEMBER FPixelsPerInch)
@@ -25,23 +26,34 @@ class NUMTOOLS_EXPORT TForm : public QWidget {
     Q_PROPERTY(bool OldCreateOrder MEMBER FOldCreateOrder)
 
 public:
+    /// An empty window in clBtnFace; the derived form reads its layout.
     explicit TForm(QWidget* AOwner = nullptr);
 
+    ///@{
+    /// The window's background, which controls with ParentColor take.
     TColor Color() const { return FColor; }
     void SetColor(TColor Value);
-    // Fits the client area to the extent of the components.
+    ///@}
+    ///@{
+    /// Fits the client area to the extent of the components.
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool Value);
+    ///@}
+    ///@{
+    /// Whether the controls that follow the form's ShowHint show their hints; off at first.
+    bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool Value);
+    ///@}
 
-    // The place that keeps Frame whole on Area, moved as little as possible.
+    /// The place that keeps Frame whole on Area, moved as little as possible.
     static QPoint FitOnScreen(const QRect& Frame, const QRect& Area);
 
 protected:
-    // Creates the components from the layout of the form's class; the derived form's
-    // constructor calls it. Throws ELayoutError.
+    /// Creates the components from the layout of the form's class; the derived form's
+    /// constructor calls it. Throws ELayoutError.
     void ReadLayout();
 
-    // A component the layout must have created.
+    /// A component the layout must have created.
     template <class T>
     T* Component(const char* Name) const {
         T* found = findChild<T*>(QLatin1StringView(Name), Qt::FindDirectChildrenOnly);
@@ -53,7 +65,11 @@ protected:
         return found;
     }
 
+    /// On the first show: keeps the window on the screen and focuses the first control in
+    /// tab order that takes the focus.
     void showEvent(QShowEvent* Event) override;
+    /// On the first activation, once the window manager has placed the frame: keeps the
+    /// window on the screen again.
     bool event(QEvent* Event) override;
 
 private:
@@ -64,6 +80,7 @@ private:
     QList<QPointer<QWidget>> FTabOrder;
     TColor FColor = clBtnFace;
     bool FAutoSize = false;
+    bool FShowHint = false;
     bool FShown = false;
     bool FActivated = false;
     int FPixelsPerInch = 96;

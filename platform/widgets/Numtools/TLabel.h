@@ -5,21 +5,27 @@
 
 namespace Numtools {
 
-// A caption on a form, shown as plain text. With AutoSize on (the default) it sizes
-// itself to its caption in its font.
+/// A caption on a form, shown as plain text. With AutoSize on (the default) it sizes
+/// itself to its caption in its font.
 class NUMTOOLS_EXPORT TLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ text WRITE SetCaption)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
 
 public:
+    /// An empty caption at the top left of its rectangle.
     explicit TLabel(QWidget* AOwner = nullptr);
 
+    /// Shows Value and, with AutoSize on, fits the label to it.
     void SetCaption(const QString& Value);
+    ///@{
+    /// Whether the label sizes itself to its caption in its font.
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool Value);
+    ///@}
 
 protected:
+    /// Fits the label again when its font changes.
     void changeEvent(QEvent* Event) override;
 
 private:

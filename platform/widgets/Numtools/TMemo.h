@@ -6,26 +6,32 @@
 
 namespace Numtools {
 
-// A multi-line edit that wraps words on screen, has no scroll bars, takes Enter as a new
-// line and leaves Tab to move the focus. Its lines are the lines as typed: a wrapped line
-// is still one line.
+/// A multi-line edit that wraps words on screen, has no scroll bars, takes Enter as a new
+/// line and leaves Tab to move the focus. Its lines are the lines as typed: a wrapped line
+/// is still one line.
 class NUMTOOLS_EXPORT TMemo : public QPlainTextEdit {
     Q_OBJECT
     Q_PROPERTY(QStringList Lines READ Lines WRITE SetLines)
 
 public:
+    /// An empty memo.
     explicit TMemo(QWidget* AOwner = nullptr);
 
+    ///@{
+    /// The lines as typed, each without its line break.
     QStringList Lines() const;
     void SetLines(const QStringList& Value);
-    // Line Index as typed, without its line break and cut at MaxLineLength code units
-    // (one less where the cut would split a character); empty when the memo has fewer
-    // lines.
+    ///@}
+    /// Line Index as typed, without its line break and cut at MaxLineLength code units
+    /// (one less where the cut would split a character); empty when the memo has fewer
+    /// lines.
     QString Line(int Index) const;
 
+    /// The longest line Line gives, in UTF-16 code units.
     static constexpr qsizetype MaxLineLength = 4096;
 
 protected:
+    /// Shift+Enter starts a new line, as Enter does.
     void keyPressEvent(QKeyEvent* Event) override;
 };
 
