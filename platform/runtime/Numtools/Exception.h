@@ -14,8 +14,8 @@ class NUMTOOLS_RUNTIME_EXPORT Exception : public std::exception {
 public:
     /// An exception that shows this message.
     explicit Exception(QString message);
-    // A message that quotes a text from outside: Format holds "%1" where Quoted stands.
-    // The handler may show the quoted text in a form of its own (see MessageQuoting).
+    /// A message that quotes a text from outside: Format holds "%1" where Quoted stands.
+    /// The handler may show the quoted text in a form of its own (see MessageQuoting).
     Exception(const QString& Format, QString Quoted);
 
     /// The message as the application's handler shows it.
@@ -23,10 +23,10 @@ public:
     /// The message in UTF-8.
     const char* what() const noexcept override { return FWhat.c_str(); }
 
-    // The text the message quotes, as given; nullopt when it quotes none.
+    /// The text the message quotes, as given; nullopt when it quotes none.
     const std::optional<QString>& Quoted() const noexcept { return FQuoted; }
-    // The message with Shown where the quoted text stands; the message itself when it
-    // quotes none.
+    /// The message with Shown where the quoted text stands; the message itself when it
+    /// quotes none.
     QString MessageQuoting(const QString& Shown) const;
 
 private:
