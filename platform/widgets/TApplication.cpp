@@ -1,5 +1,6 @@
 #include <Numtools/Exception.h>
 #include <Numtools/LocaleSettings.h>
+#include <Numtools/MessageText.h>
 #include <Numtools/TApplication.h>
 #include <Numtools/TForm.h>
 #include <QAbstractNativeEventFilter>
@@ -90,9 +91,7 @@ int TApplication::Run() {
 }
 
 QString TApplication::BoxText(const QString& Message) {
-    if (!Message.isEmpty() && Message.back() > u'.')
-        return Message + u'.';
-    return Message;
+    return WithFullStop(Message);
 }
 
 QString TApplication::BoxQuote(QStringView Text) {

@@ -11,11 +11,16 @@ rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 icons=share/icons/hicolor
-for file in bin/loto "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
+for file in bin/loto bin/loto-sim "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
     "$icons/scalable/apps/$id.svg"; do
     [ -f "$prefix/$file" ] || { echo "not installed: $file" >&2; exit 1; }
 done
-[ -x "$prefix/bin/loto" ] || { echo "bin/loto is not executable" >&2; exit 1; }
+for program in loto loto-sim; do
+    [ -x "$prefix/bin/$program" ] || { echo "bin/$program is not executable" >&2; exit 1; }
+done
+# The installed simulator runs from its own folder and prints its table.
+"$prefix/bin/loto-sim" -n 1000 1 2 3 4 5 6 | grep -qF "Combinaisons sur 13 983 816 tirages possibles." ||
+    { echo "bin/loto-sim did not print its table" >&2; exit 1; }
 
 # Each PNG is as large as the folder it is in says (the IHDR chunk's width and height).
 for size in 32 48 64 128; do

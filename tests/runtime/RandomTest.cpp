@@ -29,6 +29,27 @@ TEST(RandomGenerator, StaysInRange) {
     EXPECT_EQ(generator.Random(0), 0);
 }
 
+TEST(RandomGenerator, SkipAndStepsFromZeroMatchSingleSteps) {
+    for (const std::uint32_t start : {0u, 1u, 0x89ABCDEFu, 0xFFFFFFFFu}) {
+        RandomGenerator stepped(start);
+        for (std::uint64_t steps = 0; steps < 300; ++steps) {
+            RandomGenerator jumped(start);
+            jumped.Skip(steps);
+            ASSERT_EQ(jumped.State(), stepped.State()) << start << " + " << steps;
+            stepped.Random(49);
+        }
+    }
+    // Whole turns of the 2^32 states change nothing; the count inverts any jump.
+    RandomGenerator turn(12345);
+    turn.Skip(std::uint64_t{3} << 32);
+    EXPECT_EQ(turn.State(), 12345u);
+    for (const std::uint32_t steps : {0u, 1u, 2u, 1000003u, 0x80000000u, 0xFFFFFFFFu}) {
+        RandomGenerator generator;
+        generator.Skip(steps);
+        EXPECT_EQ(generator.StepsFromZero(), steps);
+    }
+}
+
 TEST(ProcessRandom, StartsAtZeroAndIsShared) {
     // Nothing in this program has drawn yet.
     EXPECT_EQ(ProcessRandom().State(), 0u);

@@ -69,7 +69,7 @@ public:
     }
 
     /// The box's text: the message, with a full stop when its last character comes after
-    /// "." in character order.
+    /// "." in character order (WithFullStop, which other programs use too).
     static QString BoxText(const QString& Message);
     /// A quoted text as the box shows it: its direction isolated from the sentence around
     /// it (U+2068 ... U+2069), invisible format and control characters written out

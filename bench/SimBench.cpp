@@ -1,0 +1,85 @@
+// loto-sim's counting loop beside a bare loop of as many generator steps, and the whole
+// run on 1, 2, 4, 8 and all cores.
+#include "BetLines.h"
+#include "DrawRunner.h"
+#include "DrawTally.h"
+#include "FullCycle.h"
+
+#include <benchmark/benchmark.h>
+#include <thread>
+
+using namespace Numtools;
+
+namespace {
+
+const HitTable SixNumbers = HitTableOf(std::vector<std::int32_t>{1, 2, 3, 4, 5, 6});
+
+// Draw and count on one core, without the runner.
+void BM_CountingLoop(benchmark::State& state) {
+    RandomGenerator generator;
+    DrawTally tally(SixNumbers);
+    for (auto _ : state) {
+        for (int i = 0; i < 1024; ++i)
+            tally.Add(Draw(generator));
+    }
+    benchmark::DoNotOptimize(tally);
+    state.SetItemsProcessed(state.iterations() * 1024);
+    state.SetLabel("draws");
+}
+BENCHMARK(BM_CountingLoop);
+
+// As many dependent generator steps as 1024 draws take on average, and nothing else.
+void BM_BareGeneratorLoop(benchmark::State& state) {
+    RandomGenerator generator;
+    const auto steps = static_cast<int>(1024 * StepsPerDraw);
+    std::int32_t sum = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < steps; ++i)
+            sum += generator.Random(49);
+    }
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(state.iterations() * 1024);
+    state.SetLabel("draws' worth of steps");
+}
+BENCHMARK(BM_BareGeneratorLoop);
+
+// The runner on one core, blocks and position checks included.
+void BM_RunnerOneCore(benchmark::State& state) {
+    for (auto _ : state) {
+        RunSettings settings;
+        benchmark::DoNotOptimize(RunDraws(0, 10'000'000, DrawTally(SixNumbers), settings));
+    }
+    state.SetItemsProcessed(state.iterations() * 10'000'000);
+}
+BENCHMARK(BM_RunnerOneCore)->Unit(benchmark::kMillisecond);
+
+// 10^9 draws on 1, 2, 4, 8 and all cores; the speed-up is the ratio of the times.
+void BM_BillionDraws(benchmark::State& state) {
+    RunSettings settings;
+    settings.Workers = static_cast<unsigned>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunDraws(0, 1'000'000'000, DrawTally(SixNumbers), settings));
+    state.SetItemsProcessed(state.iterations() * 1'000'000'000);
+}
+BENCHMARK(BM_BillionDraws)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+// Everything the generator can draw from state 0, on all cores.
+void BM_FullCycle(benchmark::State& state) {
+    RunSettings settings;
+    settings.Workers = std::max(1u, std::thread::hardware_concurrency());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunFullCycle(0, SixNumbers, settings));
+}
+BENCHMARK(BM_FullCycle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+} // namespace
+
+BENCHMARK_MAIN();

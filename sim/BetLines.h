@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// The most bet lines the window reads.
+inline constexpr int MaxBetLines = 6;
+
+// Converts each bet line as the window reads a memo line. The first line that is not an
+// integer raises its EConvertError, so the user sees the message the window would show.
+std::vector<std::int32_t> ReadBetLines(const QStringList& lines);
+
+// How many bet lines hold each number 1..49 (index 0 unused). A number that stands on two
+// lines counts twice; a number outside 1..49 never hits.
+using HitTable = std::array<std::uint8_t, 50>;
+HitTable HitTableOf(std::span<const std::int32_t> bet);

@@ -1,0 +1,117 @@
+#include "FullCycle.h"
+
+#include "ExactOdds.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <bit>
+
+using Numtools::RandomGenerator;
+
+namespace {
+
+// Binomial[n][k] = C(n, k) for n < 49, k <= 6.
+constexpr auto Binomial = [] {
+    std::array<std::array<std::uint32_t, 7>, 49> table{};
+    for (std::size_t n = 0; n < table.size(); ++n) {
+        table[n][0] = 1;
+        for (std::size_t k = 1; k <= 6 && k <= n; ++k)
+            table[n][k] = table[n - 1][k - 1] + (k <= n - 1 ? table[n - 1][k] : 0);
+    }
+    return table;
+}();
+
+} // namespace
+
+std::uint32_t CombinationIndex(const TDraw& draw) noexcept {
+    std::uint64_t numbers = 0;
+    for (const std::uint8_t number : draw)
+        numbers |= std::uint64_t{1} << (number - 1);
+    std::uint32_t index = 0;
+    for (std::size_t k = 1; k <= 6; ++k) {
+        index += Binomial[static_cast<std::size_t>(std::countr_zero(numbers))][k];
+        numbers &= numbers - 1;
+    }
+    return index;
+}
+
+CombinationTally& CombinationTally::operator=(const CombinationTally& other) noexcept {
+    if (this != &other) {
+        Flush();
+        FCounts = other.FCounts;
+        FTable = other.FTable;
+    }
+    return *this;
+}
+
+void CombinationTally::Add(const TDraw& draw) noexcept {
+    FCounts.Add(draw);
+    const std::uint32_t index = CombinationIndex(draw);
+    __builtin_prefetch(&(*FTable)[index], 1);
+    if (FWaitingCount == Lag)
+        std::atomic_ref((*FTable)[FWaiting[FNext]]).fetch_add(1, std::memory_order_relaxed);
+    else
+        ++FWaitingCount;
+    FWaiting[FNext] = index;
+    FNext = (FNext + 1) % Lag;
+}
+
+void CombinationTally::Flush() noexcept {
+    for (std::size_t i = 0; i < FWaitingCount; ++i)
+        std::atomic_ref((*FTable)[FWaiting[i]]).fetch_add(1, std::memory_order_relaxed);
+    FWaitingCount = 0;
+    FNext = 0;
+}
+
+void CombinationTally::Remove(const TDraw& draw) noexcept {
+    FCounts.Remove(draw);
+    std::atomic_ref((*FTable)[CombinationIndex(draw)]).fetch_sub(1, std::memory_order_relaxed);
+}
+
+FullCycle RunFullCycle(std::uint32_t state, const HitTable& hits, const RunSettings& settings) {
+    constexpr std::uint64_t Period = std::uint64_t{1} << 32;
+    std::vector<std::uint32_t> table(AllCombinations, 0);
+    RunResult<CombinationTally> lap =
+        RunSteps(state, Period, CombinationTally(hits, table), settings);
+    FullCycle cycle(hits);
+    cycle.PeriodCounts = lap.Counts.Counts();
+    if (!lap.Complete) {
+        cycle.Complete = false;
+        return cycle;
+    }
+
+    // Walk the first lap again from its start and the second from its first draw, the one
+    // behind, until both start a draw at the same state.
+    const std::uint32_t startSteps = RandomGenerator(state).StepsFromZero();
+    const auto stepsOf = [startSteps](const RandomGenerator& generator) {
+        return std::uint64_t{static_cast<std::uint32_t>(generator.StepsFromZero() - startSteps)};
+    };
+    RandomGenerator first(state), second(lap.EndState);
+    std::uint64_t firstSteps = 0, secondSteps = lap.EndSteps - Period;
+    std::vector<TDraw> tail; // the first lap's draws before the meeting point
+    std::uint64_t secondDraws = 0;
+    while (firstSteps != secondSteps) {
+        if (firstSteps < secondSteps) {
+            tail.push_back(Draw(first));
+            firstSteps = stepsOf(first);
+        } else {
+            lap.Counts.Add(Draw(second));
+            ++secondDraws;
+            secondSteps = stepsOf(second);
+        }
+    }
+
+    lap.Counts.Flush();
+    CycleFacts& facts = cycle.Facts;
+    facts.FirstRepeatAfter = lap.Draws + secondDraws;
+    facts.CycleStart = tail.size();
+    facts.Period = facts.FirstRepeatAfter - facts.CycleStart;
+    facts.CombinationsDrawn = static_cast<std::uint64_t>(
+        std::count_if(table.begin(), table.end(), [](std::uint32_t n) { return n != 0; }));
+    facts.MostDrawn = *std::max_element(table.begin(), table.end());
+    cycle.PeriodCounts = lap.Counts.Counts();
+    for (const TDraw& draw : tail)
+        cycle.PeriodCounts.Remove(draw);
+    return cycle;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "DrawRunner.h"
+#include "DrawTally.h"
+#include "SimReport.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The index of a draw's combination among all AllCombinations, whatever the order of its
+// numbers: its rank in colexicographic order.
+std::uint32_t CombinationIndex(const TDraw& draw) noexcept;
+
+// A DrawTally that also counts each combination, in a table shared by all workers. The
+// table is far larger than the caches, so each count waits in a short queue while its place
+// is fetched ahead; Flush (or the end of the tally) writes what waits. A copy starts with
+// nothing waiting.
+class CombinationTally {
+public:
+    static constexpr bool SharedCounts = true;
+
+    CombinationTally(const HitTable& hits, std::vector<std::uint32_t>& table) noexcept
+        : FCounts(hits)
+        , FTable(&table) {}
+    CombinationTally(const CombinationTally& other) noexcept
+        : FCounts(other.FCounts)
+        , FTable(other.FTable) {}
+    CombinationTally& operator=(const CombinationTally& other) noexcept;
+    ~CombinationTally() { Flush(); }
+
+    void Add(const TDraw& draw) noexcept;
+    void Remove(const TDraw& draw) noexcept;
+    CombinationTally& operator+=(const CombinationTally& other) noexcept {
+        FCounts += other.FCounts;
+        return *this;
+    }
+    void Flush() noexcept;
+    const DrawTally& Counts() const noexcept { return FCounts; }
+
+private:
+    static constexpr std::size_t Lag = 16;
+
+    DrawTally FCounts;
+    std::vector<std::uint32_t>* FTable;
+    std::array<std::uint32_t, Lag> FWaiting{};
+    std::size_t FWaitingCount = 0;
+    std::size_t FNext = 0;
+};
+
+// Everything the sequence of draws from `state` ever draws. The generator runs through its
+// 2^32 states in one cycle, so the draws that start in the first 2^32 steps are all
+// different; the first draw past them starts a few steps into the same states again, and
+// its walk meets the first walk after a few draws. From there on the sequence repeats.
+struct FullCycle {
+    explicit FullCycle(const HitTable& hits)
+        : PeriodCounts(hits) {}
+
+    CycleFacts Facts;       // time and memory are the caller's to fill in
+    DrawTally PeriodCounts; // the draws of one period
+    bool Complete = true;   // false when stopped: PeriodCounts then holds the draws so far
+};
+
+FullCycle RunFullCycle(std::uint32_t state, const HitTable& hits, const RunSettings& settings);

@@ -1,0 +1,141 @@
+#include "Plot.h"
+
+#include <Numtools/FormatFloat.h>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cmath>
+
+using Numtools::FormatFloat;
+using Numtools::FormatSettings;
+
+namespace {
+
+const FormatSettings French{u',', u' ', QStringLiteral("€")};
+
+void DrawChart(QPainter& painter, const SimReport& report, QSize size) {
+    const Summary summary = Summarize(report);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+
+    QFont font = painter.font();
+    font.setPixelSize(std::max(10, size.height() / 40));
+    painter.setFont(font);
+    const int line = painter.fontMetrics().height();
+    const QRectF area(line * 5.5, line * 3.5, size.width() - line * 7.0,
+                      size.height() - line * 7.5);
+
+    // Powers of ten that hold every positive count.
+    double low = 1, high = 10;
+    bool any = false;
+    for (const HitRow& row : summary.Hits) {
+        for (const double value : {static_cast<double>(row.Observed), row.Expected}) {
+            if (value <= 0)
+                continue;
+            const double below = std::pow(10.0, std::floor(std::log10(value)));
+            const double above = std::pow(10.0, std::ceil(std::log10(value) + 1e-12));
+            low = any ? std::min(low, below) : below;
+            high = any ? std::max(high, above) : above;
+            any = true;
+        }
+    }
+    high = std::max(high, low * 10);
+    const double decades = std::log10(high / low);
+    const auto yOf = [&](double value) {
+        return area.bottom() - area.height() * std::log10(value / low) / decades;
+    };
+
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(0, 0, size.width(), line * 2.5), Qt::AlignCenter,
+                     QStringLiteral("Bons numéros : tirages observés et attendus (%1 tirages)")
+                         .arg(FormatFloat(u"#,##0", report.Counts.Draws(), French)));
+    // The scale, one line per power of ten.
+    for (double tick = low; tick <= high * 1.0001; tick *= 10) {
+        const double y = yOf(tick);
+        painter.setPen(QColor(220, 220, 220));
+        painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(0, y - line / 2.0, area.left() - line * 0.5, line),
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         FormatFloat(tick < 1 ? u"0.###" : u"#,##0", tick, French));
+    }
+    painter.save();
+    painter.translate(line, area.center().y());
+    painter.rotate(-90);
+    painter.drawText(QRectF(-area.height() / 2, -line, area.height(), line * 2), Qt::AlignCenter,
+                     QStringLiteral("Tirages (échelle logarithmique)"));
+    painter.restore();
+    painter.drawText(QRectF(area.left(), size.height() - line * 2.0, area.width(), line * 2),
+                     Qt::AlignCenter, QStringLiteral("Bons numéros"));
+
+    const QColor observedColour(46, 104, 170), expectedColour(235, 150, 60);
+    const double slot = area.width() / static_cast<double>(summary.Hits.size());
+    for (std::size_t k = 0; k < summary.Hits.size(); ++k) {
+        const HitRow& row = summary.Hits[k];
+        const double left = area.left() + slot * static_cast<double>(k);
+        const double bar = slot * 0.36;
+        const auto drawBar = [&](double x, double value, const QColor& colour) {
+            if (value <= 0)
+                return; // nothing to show on a logarithmic scale
+            painter.fillRect(QRectF(QPointF(x, yOf(value)), QPointF(x + bar, area.bottom())),
+                             colour);
+        };
+        drawBar(left + slot * 0.12, static_cast<double>(row.Observed), observedColour);
+        drawBar(left + slot * 0.52, row.Expected, expectedColour);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(left, area.bottom() + line * 0.2, slot, line), Qt::AlignCenter,
+                         QString::number(row.Hits));
+    }
+    painter.setPen(Qt::black);
+    painter.drawLine(area.bottomLeft(), area.bottomRight());
+    painter.drawLine(area.bottomLeft(), area.topLeft());
+
+    // The legend, top right.
+    const QString names[] = {QStringLiteral("Observé"), QStringLiteral("Attendu")};
+    const QColor colours[] = {observedColour, expectedColour};
+    for (int i = 0; i < 2; ++i) {
+        const QPointF at(area.right() - line * 7.0, area.top() + line * (0.5 + 1.3 * i));
+        painter.fillRect(QRectF(at, QSizeF(line, line)), colours[i]);
+        painter.drawText(QRectF(at + QPointF(line * 1.4, 0), QSizeF(line * 6, line)),
+                         Qt::AlignLeft | Qt::AlignVCenter, names[i]);
+    }
+}
+
+} // namespace
+
+std::unique_ptr<QCoreApplication> MakePlotApplication(int& argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+bool IsPlotFileName(const QString& fileName) {
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    return suffix == u"svg" || suffix == u"png";
+}
+
+QString WritePlot(const SimReport& report, const QString& fileName, QSize size) {
+    if (QFileInfo(fileName).suffix().toLower() == u"svg") {
+        QSvgGenerator svg;
+        svg.setFileName(fileName);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setTitle(QStringLiteral("loto-sim"));
+        QPainter painter;
+        if (!painter.begin(&svg))
+            return QStringLiteral("impossible d'écrire « %1 »").arg(fileName);
+        DrawChart(painter, report, size);
+        painter.end();
+        return {};
+    }
+    QImage image(size, QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        DrawChart(painter, report, size);
+    }
+    if (!image.save(fileName, "PNG"))
+        return QStringLiteral("impossible d'écrire « %1 »").arg(fileName);
+    return {};
+}

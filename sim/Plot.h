@@ -1,0 +1,20 @@
+#pragma once
+
+#include "SimReport.h"
+
+#include <QCoreApplication>
+#include <QSize>
+#include <QString>
+#include <memory>
+
+// The application object loto-sim needs for a chart: a QGuiApplication on Qt's offscreen
+// platform, so that text can be drawn without a display.
+std::unique_ptr<QCoreApplication> MakePlotApplication(int& argc, char** argv);
+
+// Writes the bar chart of observed against expected draws per count of hits, on a
+// logarithmic scale, as SVG or PNG after the file's suffix. Returns an error text, empty on
+// success. Needs the application object above.
+QString WritePlot(const SimReport& report, const QString& fileName, QSize size);
+
+// Whether the file name asks for a format WritePlot writes.
+bool IsPlotFileName(const QString& fileName);

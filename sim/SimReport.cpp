@@ -1,0 +1,306 @@
+#include "SimReport.h"
+
+#include "ExactOdds.h"
+
+#include <Numtools/FormatFloat.h>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+
+using Numtools::FormatFloat;
+using Numtools::FormatSettings;
+
+namespace {
+
+// Shares and probabilities are whole-number ratios; printed to the last digit a double holds.
+QString Exact(double value) {
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString Classes(const std::pair<int, int>& pool) {
+    return pool.first == pool.second ? QString::number(pool.first)
+                                     : QStringLiteral("%1-%2").arg(pool.first).arg(pool.second);
+}
+
+// ---- The French table ----
+
+const FormatSettings French{u',', u' ', QStringLiteral("€")};
+
+QString Whole(std::uint64_t value) {
+    return FormatFloat(u"#,##0", static_cast<long double>(value), French);
+}
+
+QString Fraction(double value) {
+    return FormatFloat(u"0.0000000000", value, French);
+}
+
+QString Decimal(double value, QStringView picture = u"#,##0.00") {
+    return FormatFloat(picture, value, French);
+}
+
+QString Sigmas(const std::optional<double>& deviation) {
+    return deviation ? FormatFloat(u"+0.00;-0.00;0.00", *deviation, French) : QStringLiteral("—");
+}
+
+// Columns right-aligned under their headings.
+QString Columns(const QStringList& headings, const std::vector<QStringList>& rows) {
+    std::vector<qsizetype> widths;
+    for (const QString& heading : headings)
+        widths.push_back(heading.size());
+    for (const QStringList& row : rows) {
+        for (qsizetype c = 0; c < row.size(); ++c)
+            widths[static_cast<std::size_t>(c)] =
+                std::max(widths[static_cast<std::size_t>(c)], row[c].size());
+    }
+    const auto line = [&](const QStringList& cells) {
+        QStringList padded;
+        for (qsizetype c = 0; c < cells.size(); ++c)
+            padded << cells[c].rightJustified(widths[static_cast<std::size_t>(c)]);
+        return padded.join(QStringLiteral("  ")) + u'\n';
+    };
+    QString text = line(headings);
+    for (const QStringList& row : rows)
+        text += line(row);
+    return text;
+}
+
+QString TestLine(const QString& what, const std::optional<ChiSquareTest>& test) {
+    if (!test)
+        return QStringLiteral(
+                   "Khi-deux %1 : pas de test, trop peu de tirages attendus par classe\n")
+            .arg(what);
+    QString text = QStringLiteral("Khi-deux %1 : %2 pour %3 degrés de liberté, p = %4")
+                       .arg(what, Decimal(test->Statistic, u"0.0000"))
+                       .arg(test->DegreesOfFreedom)
+                       .arg(Decimal(test->PValue, u"0.0000"));
+    QStringList pooled;
+    for (const auto& pool : test->Classes) {
+        if (pool.first != pool.second)
+            pooled << Classes(pool);
+    }
+    if (!pooled.isEmpty())
+        text += QStringLiteral(" (classes regroupées : %1)").arg(pooled.join(QStringLiteral(", ")));
+    return text + u'\n';
+}
+
+QString Megabytes(std::uint64_t bytes) {
+    return Decimal(static_cast<double>(bytes) / (1024.0 * 1024.0), u"#,##0.0");
+}
+
+// ---- JSON, and CSV flattened from it ----
+
+QJsonValue Number(std::uint64_t value) {
+    return QJsonValue(static_cast<qint64>(value));
+}
+
+QJsonValue Optional(const std::optional<double>& value) {
+    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonValue TestObject(const std::optional<ChiSquareTest>& test) {
+    if (!test)
+        return QJsonValue::Null;
+    QJsonArray classes;
+    for (const auto& pool : test->Classes)
+        classes.append(Classes(pool));
+    return QJsonObject{{"statistic", test->Statistic},
+                       {"degrees_of_freedom", test->DegreesOfFreedom},
+                       {"p_value", test->PValue},
+                       {"classes", classes}};
+}
+
+QJsonObject ReportObject(const SimReport& report) {
+    const Summary summary = Summarize(report);
+    QJsonArray lines, values, hits, numbers;
+    for (const QString& line : report.BetLines)
+        lines.append(line);
+    for (const std::int32_t value : report.Bet)
+        values.append(value);
+    for (const HitRow& row : summary.Hits)
+        hits.append(QJsonObject{{"k", row.Hits},
+                                {"observed", Number(row.Observed)},
+                                {"share", row.Share},
+                                {"combinations", Number(row.Combinations)},
+                                {"probability", row.Probability},
+                                {"expected", row.Expected},
+                                {"deviation", Optional(row.Deviation)}});
+    for (const NumberRow& row : summary.Numbers)
+        numbers.append(QJsonObject{{"number", row.Number},
+                                   {"observed", Number(row.Observed)},
+                                   {"share", row.Share},
+                                   {"expected", row.Expected},
+                                   {"deviation", Optional(row.Deviation)}});
+    QJsonObject object{{"program", "loto-sim"},
+                       {"version", LOTO_VERSION},
+                       {"partial", report.Partial},
+                       {"requested_draws", Number(report.RequestedDraws)},
+                       {"draws", Number(report.Counts.Draws())},
+                       {"start_state", Number(report.StartState)},
+                       {"skip", Number(report.Skip)},
+                       {"end_state", Number(report.EndState)},
+                       {"bet", lines},
+                       {"bet_values", values},
+                       {"total_combinations", Number(AllCombinations)},
+                       {"hits", hits},
+                       {"hits_test", TestObject(summary.HitTest)},
+                       {"numbers", numbers},
+                       {"numbers_test", TestObject(summary.NumberTest)}};
+    if (report.Cycle) {
+        const CycleFacts& cycle = *report.Cycle;
+        object.insert("full_cycle",
+                      QJsonObject{{"first_repeat_after", Number(cycle.FirstRepeatAfter)},
+                                  {"cycle_start", Number(cycle.CycleStart)},
+                                  {"period", Number(cycle.Period)},
+                                  {"combinations_drawn", Number(cycle.CombinationsDrawn)},
+                                  {"most_drawn", Number(cycle.MostDrawn)},
+                                  {"seconds", cycle.Seconds},
+                                  {"memory_bytes", Number(cycle.MemoryBytes)}});
+    }
+    return object;
+}
+
+QString Scalar(const QJsonValue& value) {
+    switch (value.type()) {
+    case QJsonValue::Null:
+        return {};
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::String: {
+        // Quoted as CSV quotes a field: a bet line may hold commas or quotes.
+        QString text = value.toString();
+        if (text.contains(u',') || text.contains(u'"') || text.contains(u'\n') ||
+            text != text.trimmed())
+            text = u'"' + text.replace(u'"', QStringLiteral("\"\"")) + u'"';
+        return text;
+    }
+    default: {
+        const QVariant number = value.toVariant();
+        return number.typeId() == QMetaType::Double ? Exact(number.toDouble()) : number.toString();
+    }
+    }
+}
+
+// Rows are named by their JSON path; array items by their "k" or "number", else by index.
+void Flatten(const QString& key, const QJsonValue& value, QString& csv) {
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto item = object.begin(); item != object.end(); ++item)
+            Flatten(key.isEmpty() ? item.key() : key + u'.' + item.key(), item.value(), csv);
+    } else if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            const QJsonObject item = array[i].toObject();
+            const qint64 name = item.contains("k")        ? item["k"].toInteger()
+                                : item.contains("number") ? item["number"].toInteger()
+                                                          : i;
+            Flatten(key + u'.' + QString::number(name), array[i], csv);
+        }
+    } else {
+        csv += key + u',' + Scalar(value) + u'\n';
+    }
+}
+
+} // namespace
+
+Summary Summarize(const SimReport& report) {
+    Summary summary;
+    const std::uint64_t draws = report.Counts.Draws();
+    const double n = static_cast<double>(draws);
+    const std::vector<std::uint64_t> odds = ExactOdds(report.Bet);
+    std::vector<std::uint64_t> observed;
+    std::vector<double> expected;
+    for (std::size_t k = 0; k < odds.size(); ++k) {
+        HitRow row;
+        row.Hits = static_cast<int>(k);
+        row.Observed = report.Counts.Hits()[k];
+        row.Share = draws ? static_cast<double>(row.Observed) / n : 0;
+        row.Combinations = odds[k];
+        row.Probability = static_cast<double>(odds[k]) / static_cast<double>(AllCombinations);
+        row.Expected = n * row.Probability;
+        row.Deviation = Deviation(row.Observed, draws, row.Probability);
+        observed.push_back(row.Observed);
+        expected.push_back(row.Expected);
+        summary.Hits.push_back(row);
+    }
+    summary.HitTest = PooledChiSquare(observed, expected);
+
+    const double p = 6.0 / 49.0;
+    const auto& numbers = report.Counts.Numbers();
+    for (int number = 1; number <= 49; ++number) {
+        NumberRow row;
+        row.Number = number;
+        row.Observed = numbers[static_cast<std::size_t>(number)];
+        row.Share = draws ? static_cast<double>(row.Observed) / n : 0;
+        row.Expected = n * p;
+        row.Deviation = Deviation(row.Observed, draws, p);
+        summary.Numbers.push_back(row);
+    }
+    summary.NumberTest = NumberChiSquare(std::span(numbers).subspan(1), draws);
+    return summary;
+}
+
+QString TableReport(const SimReport& report) {
+    const Summary summary = Summarize(report);
+    const std::uint64_t draws = report.Counts.Draws();
+    QString text;
+    if (report.Partial)
+        text += QStringLiteral("Rapport partiel : interrompu après %1 tirages sur %2 demandés\n")
+                    .arg(Whole(draws), Whole(report.RequestedDraws));
+    if (report.Cycle) {
+        const CycleFacts& cycle = *report.Cycle;
+        text += QStringLiteral("Cycle complet depuis l'état %1\n").arg(report.StartState);
+        text += QStringLiteral("  Première répétition : après %1 tirages, le suivant reprend le "
+                               "tirage n° %2\n")
+                    .arg(Whole(cycle.FirstRepeatAfter), Whole(cycle.CycleStart + 1));
+        text += QStringLiteral("  Début du cycle : après %1 tirages ; période : %2 tirages\n")
+                    .arg(Whole(cycle.CycleStart), Whole(cycle.Period));
+        text += QStringLiteral("  Combinaisons tirées au moins une fois : %1 sur %2 ; la plus "
+                               "tirée : %3 fois\n")
+                    .arg(Whole(cycle.CombinationsDrawn), Whole(AllCombinations),
+                         Whole(cycle.MostDrawn));
+        text += QStringLiteral("  Durée : %1 s ; mémoire : %2 Mio\n")
+                    .arg(Decimal(cycle.Seconds, u"0.0"), Megabytes(cycle.MemoryBytes));
+        text += QStringLiteral("Comptes sur une période de %1 tirages\n").arg(Whole(draws));
+    } else {
+        text += QStringLiteral("%1 tirages depuis l'état %2 après %3 tirages passés ; état "
+                               "final %4\n")
+                    .arg(Whole(draws))
+                    .arg(report.StartState)
+                    .arg(Whole(report.Skip))
+                    .arg(report.EndState);
+    }
+    text += QStringLiteral("Pari : %1 (%2 lignes)\n\n")
+                .arg(report.BetLines.join(QStringLiteral(" | ")))
+                .arg(report.BetLines.size());
+
+    std::vector<QStringList> hitRows;
+    for (const HitRow& row : summary.Hits)
+        hitRows.push_back({QString::number(row.Hits), Whole(row.Observed), Fraction(row.Share),
+                           Whole(row.Combinations), Fraction(row.Probability),
+                           Decimal(row.Expected), Sigmas(row.Deviation)});
+    text += Columns({"Bons numéros", "Tirages", "Part observée", "Combinaisons",
+                     "Probabilité exacte", "Attendu", "Écart (σ)"},
+                    hitRows);
+    text += QStringLiteral("Combinaisons sur %1 tirages possibles.\n").arg(Whole(AllCombinations));
+    text += TestLine(QStringLiteral("des bons numéros"), summary.HitTest);
+
+    std::vector<QStringList> numberRows;
+    for (const NumberRow& row : summary.Numbers)
+        numberRows.push_back({QString::number(row.Number), Whole(row.Observed), Fraction(row.Share),
+                              Decimal(row.Expected), Sigmas(row.Deviation)});
+    text += u'\n';
+    text += Columns({"Numéro", "Tirages", "Part observée", "Attendu", "Écart (σ)"}, numberRows);
+    text += TestLine(QStringLiteral("des numéros"), summary.NumberTest);
+    return text;
+}
+
+QString JsonReport(const SimReport& report) {
+    return QString::fromUtf8(QJsonDocument(ReportObject(report)).toJson(QJsonDocument::Indented));
+}
+
+QString CsvReport(const SimReport& report) {
+    QString csv = QStringLiteral("key,value\n");
+    Flatten({}, ReportObject(report), csv);
+    return csv;
+}

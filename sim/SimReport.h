@@ -1,0 +1,72 @@
+#pragma once
+
+#include "DrawTally.h"
+#include "Statistics.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// What --full-cycle finds about the sequence of draws from the start state.
+struct CycleFacts {
+    // The draws before the sequence repeats itself; the next draw is the draw CycleStart + 1.
+    std::uint64_t FirstRepeatAfter = 0;
+    // The draws before the cycle: the cycle starts with the draw CycleStart + 1.
+    std::uint64_t CycleStart = 0;
+    std::uint64_t Period = 0;
+    // Among the FirstRepeatAfter draws, everything the sequence ever draws.
+    std::uint64_t CombinationsDrawn = 0;
+    std::uint64_t MostDrawn = 0;
+    double Seconds = 0;
+    std::uint64_t MemoryBytes = 0;
+};
+
+// One run: what was asked and what was counted.
+struct SimReport {
+    QStringList BetLines; // as given
+    std::vector<std::int32_t> Bet;
+    std::uint32_t StartState = 0;
+    std::uint64_t Skip = 0;
+    std::uint64_t RequestedDraws = 0;
+    DrawTally Counts;
+    std::uint32_t EndState = 0;
+    bool Partial = false;
+    // With --full-cycle: the counts are those of one period.
+    std::optional<CycleFacts> Cycle;
+};
+
+struct HitRow {
+    int Hits = 0;
+    std::uint64_t Observed = 0;
+    double Share = 0;
+    std::uint64_t Combinations = 0;
+    double Probability = 0;
+    double Expected = 0;
+    std::optional<double> Deviation;
+};
+
+struct NumberRow {
+    int Number = 0;
+    std::uint64_t Observed = 0;
+    double Share = 0;
+    double Expected = 0;
+    std::optional<double> Deviation;
+};
+
+// The figures every output shows, computed once.
+struct Summary {
+    std::vector<HitRow> Hits; // k = 0 up to the number of bet lines
+    std::optional<ChiSquareTest> HitTest;
+    std::vector<NumberRow> Numbers; // 1..49
+    std::optional<ChiSquareTest> NumberTest;
+};
+
+Summary Summarize(const SimReport& report);
+
+// The report as a table in French, as CSV (key,value rows) and as JSON; the keys of CSV and
+// JSON are listed in the README.
+QString TableReport(const SimReport& report);
+QString CsvReport(const SimReport& report);
+QString JsonReport(const SimReport& report);

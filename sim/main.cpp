@@ -1,0 +1,284 @@
+// loto-sim: many of the window's draws at once, counted for one bet beside the exact odds.
+#include "BetLines.h"
+#include "DrawRunner.h"
+#include "FullCycle.h"
+#include "Plot.h"
+#include "ProgressLine.h"
+#include "SimReport.h"
+
+#include <Numtools/Exception.h>
+#include <Numtools/MessageText.h>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QRegularExpression>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <future>
+#include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
+
+using Numtools::EConvertError;
+using Numtools::WithFullStop;
+
+namespace {
+
+constexpr int UsageError = 2;
+constexpr int Interrupted = 130;
+
+std::atomic<bool> StopRequested{false};
+
+extern "C" void OnInterrupt(int) {
+    StopRequested.store(true, std::memory_order_relaxed);
+}
+
+void Print(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+struct UsageFault {
+    QString Message;
+};
+
+std::uint64_t WholeNumber(const QString& text, const QString& option, std::uint64_t max) {
+    bool ok = false;
+    const qulonglong value = text.toULongLong(&ok, 0);
+    if (!ok || value > max || text.startsWith(u'-') || text.startsWith(u'+'))
+        throw UsageFault{QStringLiteral("valeur incorrecte pour --%1 : « %2 »").arg(option, text)};
+    return value;
+}
+
+// The bet lines, at most six, from the arguments or the first six lines of a file.
+QStringList BetLinesFrom(const QCommandLineParser& parser) {
+    const QStringList arguments = parser.positionalArguments();
+    if (!parser.isSet("bet-file")) {
+        if (arguments.size() > MaxBetLines)
+            throw UsageFault{QStringLiteral("au plus %1 lignes de pari, %2 données")
+                                 .arg(MaxBetLines)
+                                 .arg(arguments.size())};
+        return arguments;
+    }
+    if (!arguments.isEmpty())
+        throw UsageFault{QStringLiteral("un pari en arguments ou --bet-file, pas les deux")};
+    const QString fileName = parser.value("bet-file");
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(QStringLiteral("loto-sim : impossible de lire le fichier de pari "
+                                                "« %1 » : %2")
+                                     .arg(fileName, file.errorString())
+                                     .toStdString());
+    QStringList lines;
+    while (lines.size() < MaxBetLines && !file.atEnd()) {
+        QString line = QString::fromUtf8(file.readLine());
+        if (line.endsWith(u'\n'))
+            line.chop(line.endsWith(QStringLiteral("\r\n")) ? 2 : 1);
+        lines << line;
+    }
+    if (file.error() != QFileDevice::NoError)
+        throw std::runtime_error(QStringLiteral("loto-sim : erreur de lecture de « %1 » : %2")
+                                     .arg(fileName, file.errorString())
+                                     .toStdString());
+    return lines;
+}
+
+std::uint64_t PeakMemoryBytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<std::uint64_t>(usage.ru_maxrss) * 1024;
+}
+
+// Runs the job on its own thread; meanwhile a terminal sees a progress line on stderr.
+template <class Job>
+auto WithProgress(Job job, std::atomic<std::uint64_t>& stepsDone, double totalSteps) {
+    auto result = std::async(std::launch::async, std::move(job));
+    if (!isatty(STDERR_FILENO) || totalSteps <= 0)
+        return result.get();
+    const auto start = std::chrono::steady_clock::now();
+    bool shown = false;
+    while (result.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready) {
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double done = static_cast<double>(stepsDone.load(std::memory_order_relaxed));
+        const double fraction = done / totalSteps;
+        const double rate = done / StepsPerDraw / seconds;
+        const double left = fraction > 0 ? seconds * (1 - fraction) / fraction : 0;
+        Print(stderr, u'\r' + ProgressLine(fraction, rate, left) + QStringLiteral("\x1b[K"));
+        shown = true;
+    }
+    if (shown)
+        Print(stderr, QStringLiteral("\r\x1b[K"));
+    return result.get();
+}
+
+int Run(QCommandLineParser& parser) {
+    const QString format = parser.value("format");
+    if (format != u"table" && format != u"csv" && format != u"json")
+        throw UsageFault{
+            QStringLiteral("format inconnu : « %1 » (table, csv ou json)").arg(format)};
+    const bool fullCycle = parser.isSet("full-cycle");
+    if (fullCycle && parser.isSet("draws"))
+        throw UsageFault{QStringLiteral("--full-cycle compte tout le cycle : pas de --draws")};
+    const QString plotFile = parser.value("plot");
+    QSize plotSize;
+    if (parser.isSet("plot")) {
+        if (!IsPlotFileName(plotFile))
+            throw UsageFault{QStringLiteral("--plot écrit un fichier .svg ou .png")};
+        const auto size = QRegularExpression(QStringLiteral("^(\\d{2,5})x(\\d{2,5})$"))
+                              .match(parser.value("plot-size"));
+        if (!size.hasMatch())
+            throw UsageFault{
+                QStringLiteral("taille de graphique incorrecte : « %1 » (LARGEURxHAUTEUR)")
+                    .arg(parser.value("plot-size"))};
+        plotSize = QSize(size.captured(1).toInt(), size.captured(2).toInt());
+    }
+
+    SimReport report;
+    report.StartState =
+        static_cast<std::uint32_t>(WholeNumber(parser.value("state"), "state", 0xFFFFFFFFu));
+    report.Skip = WholeNumber(parser.value("skip"), "skip", std::uint64_t{1} << 62);
+    report.RequestedDraws = WholeNumber(parser.value("draws"), "draws", std::uint64_t{1} << 62);
+    RunSettings settings;
+    settings.Workers = static_cast<unsigned>(WholeNumber(parser.value("threads"), "threads", 1024));
+    if (settings.Workers == 0)
+        throw UsageFault{QStringLiteral("--threads demande au moins 1")};
+    report.BetLines = BetLinesFrom(parser);
+
+    // A bad line stops everything before the first draw, with the window's message.
+    report.Bet = ReadBetLines(report.BetLines);
+    const HitTable hits = HitTableOf(report.Bet);
+
+    std::atomic<std::uint64_t> stepsDone{0};
+    settings.Stop = &StopRequested;
+    settings.StepsDone = &stepsDone;
+    struct sigaction action {};
+    action.sa_handler = OnInterrupt;
+    action.sa_flags = SA_RESETHAND; // a second Ctrl+C ends the program at once
+    sigaction(SIGINT, &action, nullptr);
+
+    const auto started = std::chrono::steady_clock::now();
+    std::uint32_t state = report.StartState;
+    bool complete = true;
+    if (report.Skip != 0) {
+        const RunResult<DrawTally> skipped =
+            WithProgress([&] { return RunDraws(state, report.Skip, DrawTally(hits), settings); },
+                         stepsDone, static_cast<double>(report.Skip) * StepsPerDraw);
+        state = skipped.EndState;
+        complete = skipped.Complete;
+    }
+    report.Counts = DrawTally(hits);
+    report.EndState = state;
+    if (complete && fullCycle) {
+        stepsDone = 0;
+        FullCycle cycle = WithProgress([&] { return RunFullCycle(state, hits, settings); },
+                                       stepsDone, 4294967296.0);
+        complete = cycle.Complete;
+        report.Counts = cycle.PeriodCounts;
+        if (complete) {
+            cycle.Facts.Seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            cycle.Facts.MemoryBytes = PeakMemoryBytes();
+            report.Cycle = cycle.Facts;
+            report.RequestedDraws = cycle.Facts.Period;
+        }
+    } else if (complete) {
+        stepsDone = 0;
+        const RunResult<DrawTally> run = WithProgress(
+            [&] { return RunDraws(state, report.RequestedDraws, DrawTally(hits), settings); },
+            stepsDone, static_cast<double>(report.RequestedDraws) * StepsPerDraw);
+        report.Counts = run.Counts;
+        report.EndState = run.EndState;
+        complete = run.Complete;
+    }
+    report.Partial = !complete;
+
+    Print(stdout, format == u"csv"    ? CsvReport(report)
+                  : format == u"json" ? JsonReport(report)
+                                      : TableReport(report));
+    std::fflush(stdout);
+    if (!complete)
+        return Interrupted;
+    if (parser.isSet("plot")) {
+        const QString error = WritePlot(report, plotFile, plotSize);
+        if (!error.isEmpty()) {
+            Print(stderr, QStringLiteral("loto-sim : %1\n").arg(error));
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("loto-sim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(LOTO_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Simule de nombreux tirages du Loto pour un pari et les compare aux chances exactes.\n"
+        "Chaque ligne de pari est lue comme le lit la fenêtre ; au plus six lignes."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("NUMBER"),
+                                 QStringLiteral("Une ligne du pari (au plus six)."),
+                                 QStringLiteral("[NUMBER...]"));
+    parser.addOptions({
+        {{"n", "draws"},
+         QStringLiteral("Nombre de tirages (1000000 par défaut)."),
+         QStringLiteral("N"),
+         QStringLiteral("1000000")},
+        {"state",
+         QStringLiteral("État du générateur avant le premier tirage (0 par défaut, "
+                        "celui de la fenêtre au démarrage)."),
+         QStringLiteral("S"), QStringLiteral("0")},
+        {"skip", QStringLiteral("Commence comme la fenêtre après K clics."), QStringLiteral("K"),
+         QStringLiteral("0")},
+        {"bet-file", QStringLiteral("Lit le pari dans les six premières lignes du fichier."),
+         QStringLiteral("FILE")},
+        {"format", QStringLiteral("Sortie : table, csv ou json."), QStringLiteral("FORMAT"),
+         QStringLiteral("table")},
+        {"plot", QStringLiteral("Écrit le graphique des bons numéros (.svg ou .png)."),
+         QStringLiteral("FILE")},
+        {"plot-size", QStringLiteral("Taille du graphique en pixels (800x500 par défaut)."),
+         QStringLiteral("WxH"), QStringLiteral("800x500")},
+        {{"j", "threads"},
+         QStringLiteral("Nombre de cœurs utilisés (tous par défaut)."),
+         QStringLiteral("N"),
+         QString::number(std::max(1u, std::thread::hardware_concurrency()))},
+        {"full-cycle", QStringLiteral("Tout ce que le générateur peut tirer : première "
+                                      "répétition, cycle, combinaisons tirées.")},
+    });
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const bool parsed = parser.parse(arguments);
+    // Text in a picture needs a QGuiApplication; without --plot Qt Core is enough.
+    const std::unique_ptr<QCoreApplication> application =
+        parsed && parser.isSet("plot") ? MakePlotApplication(argc, argv)
+                                       : std::make_unique<QCoreApplication>(argc, argv);
+    if (!parsed) {
+        Print(stderr,
+              QStringLiteral("loto-sim : %1\n\n%2").arg(parser.errorText(), parser.helpText()));
+        return UsageError;
+    }
+    if (parser.isSet("help"))
+        parser.showHelp(0);
+    if (parser.isSet("version"))
+        parser.showVersion();
+    try {
+        return Run(parser);
+    } catch (const UsageFault& fault) {
+        Print(stderr, QStringLiteral("loto-sim : %1\n\n%2").arg(fault.Message, parser.helpText()));
+        return UsageError;
+    } catch (const EConvertError& error) {
+        Print(stderr, WithFullStop(error.Message()) + u'\n');
+        return UsageError;
+    } catch (const std::runtime_error& error) {
+        Print(stderr, QString::fromUtf8(error.what()) + u'\n');
+        return UsageError;
+    }
+}

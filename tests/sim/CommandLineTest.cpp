@@ -1,0 +1,217 @@
+// The built loto-sim as a user runs it.
+#include "QStringPrinter.h"
+
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace {
+
+struct Outcome {
+    int ExitCode = -1;
+    QString Out, Err;
+};
+
+Outcome RunSim(const QStringList& arguments, int timeoutMs = 60000) {
+    QProcess process;
+    process.start(QStringLiteral(LOTO_SIM_PROGRAM), arguments);
+    process.waitForFinished(timeoutMs);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QJsonObject Json(const QString& text) {
+    return QJsonDocument::fromJson(text.toUtf8()).object();
+}
+
+// The numbers of a one-draw run, in 1..49 order.
+QList<int> DrawnNumbers(const QJsonObject& report) {
+    QList<int> drawn;
+    for (const QJsonValue& row : report["numbers"].toArray()) {
+        if (row["observed"].toInteger() == 1)
+            drawn << row["number"].toInt();
+    }
+    return drawn;
+}
+
+QString WriteFile(const QTemporaryDir& dir, const char* name, const QByteArray& content) {
+    const QString path = dir.filePath(QString::fromUtf8(name));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(content);
+    return path;
+}
+
+struct BadBetCase {
+    const char* name;
+    QStringList arguments;
+    QByteArray file; // used as --bet-file when not empty
+    QString message;
+};
+
+void PrintTo(const BadBetCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BadBet : public ::testing::TestWithParam<BadBetCase> {};
+
+TEST_P(BadBet, TheWindowsMessageAndExit2BeforeAnyDraw) {
+    QTemporaryDir dir;
+    QStringList arguments = GetParam().arguments;
+    if (!GetParam().file.isEmpty())
+        arguments << "--bet-file" << WriteFile(dir, "bet.txt", GetParam().file);
+    const Outcome outcome = RunSim(arguments);
+    EXPECT_EQ(outcome.ExitCode, 2);
+    EXPECT_EQ(outcome.Err, GetParam().message + u'\n');
+    EXPECT_EQ(outcome.Out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BadBet,
+    ::testing::Values(
+        BadBetCase{"first_bad_argument",
+                   {"1", "x", "3", "y"},
+                   {},
+                   "'x' n'est pas une valeur entière correcte."},
+        BadBetCase{"trailing_space", {"7 "}, {}, "'7 ' n'est pas une valeur entière correcte."},
+        BadBetCase{
+            "empty_line_in_file", {}, "1\n\n3\n", "'' n'est pas une valeur entière correcte."},
+        BadBetCase{"bad_line_in_file",
+                   {},
+                   "1\r\n2\r\n4.5\r\n",
+                   "'4.5' n'est pas une valeur entière correcte."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BetFile, OnlyTheFirstSixLinesAreRead) {
+    QTemporaryDir dir;
+    const QString bet = WriteFile(dir, "bet.txt", "1\n2\n43\n10\n14\n33\nnot read\n");
+    const Outcome outcome = RunSim({"-n", "1", "--format", "json", "--bet-file", bet});
+    EXPECT_EQ(outcome.ExitCode, 0) << outcome.Err.toStdString();
+    EXPECT_EQ(Json(outcome.Out)["hits"].toArray()[6].toObject()["observed"].toInteger(), 1);
+
+    const Outcome missing = RunSim({"--bet-file", dir.filePath("none.txt")});
+    EXPECT_EQ(missing.ExitCode, 2);
+    EXPECT_TRUE(missing.Err.contains(dir.filePath("none.txt"))) << missing.Err.toStdString();
+    EXPECT_EQ(missing.Out, "");
+}
+
+struct UsageCase {
+    const char* name;
+    QStringList arguments;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BadUsage : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(BadUsage, AUsageMessageAndExit2) {
+    const Outcome outcome = RunSim(GetParam().arguments);
+    EXPECT_EQ(outcome.ExitCode, 2);
+    // With --plot, Qt's platform may warn first (no runtime folder for root, say).
+    EXPECT_TRUE(outcome.Err.contains("loto-sim : ")) << outcome.Err.toStdString();
+    EXPECT_TRUE(outcome.Err.contains("Usage: ")) << outcome.Err.toStdString();
+    EXPECT_EQ(outcome.Out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, BadUsage,
+    ::testing::Values(UsageCase{"unknown_option", {"--nope"}},
+                      UsageCase{"seven_bet_lines", {"1", "2", "3", "4", "5", "6", "7"}},
+                      UsageCase{"draws_not_a_number", {"-n", "many"}},
+                      UsageCase{"negative_draws", {"-n", "-5"}},
+                      UsageCase{"state_beyond_32_bits", {"--state", "4294967296"}},
+                      UsageCase{"unknown_format", {"--format", "xml"}},
+                      UsageCase{"plot_format", {"--plot", "chart.gif"}},
+                      UsageCase{"plot_size", {"--plot", "chart.png", "--plot-size", "big"}},
+                      UsageCase{"no_threads", {"-j", "0"}},
+                      UsageCase{"option_without_value", {"--draws"}},
+                      UsageCase{"bet_twice", {"--bet-file", "bet.txt", "1"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, HelpAndVersion) {
+    const Outcome help = RunSim({"--help"});
+    EXPECT_EQ(help.ExitCode, 0);
+    EXPECT_TRUE(help.Out.contains("--draws <N>")) << help.Out.toStdString();
+    EXPECT_TRUE(help.Out.contains("--full-cycle"));
+    const Outcome version = RunSim({"--version"});
+    EXPECT_EQ(version.ExitCode, 0);
+    EXPECT_EQ(version.Out, "loto-sim " LOTO_VERSION "\n");
+}
+
+TEST(CommandLine, SkipAndStateStartWhereTheWindowWould) {
+    // The eleventh click, and the third one.
+    const Outcome eleventh = RunSim({"-n", "1", "--skip", "10", "--format", "json"});
+    EXPECT_EQ(eleventh.ExitCode, 0);
+    EXPECT_EQ(DrawnNumbers(Json(eleventh.Out)), (QList<int>{5, 25, 29, 38, 44, 47}));
+    const Outcome two = RunSim({"-n", "2", "--format", "json"});
+    const QString afterTwo = QString::number(Json(two.Out)["end_state"].toInteger());
+    const Outcome third = RunSim({"-n", "1", "--state", afterTwo, "--format", "json"});
+    EXPECT_EQ(DrawnNumbers(Json(third.Out)), (QList<int>{3, 4, 15, 19, 42, 45}));
+    const Outcome skipped = RunSim({"-n", "1", "--skip", "2", "--format", "json"});
+    EXPECT_EQ(DrawnNumbers(Json(skipped.Out)), (QList<int>{3, 4, 15, 19, 42, 45}));
+    EXPECT_EQ(Json(skipped.Out)["end_state"], Json(third.Out)["end_state"]);
+    // The state in hexadecimal too; no progress line when stderr is not a terminal.
+    const Outcome hex = RunSim(
+        {"-n", "1", "--state", "0x" + QString::number(afterTwo.toUInt(), 16), "--format", "json"});
+    EXPECT_EQ(DrawnNumbers(Json(hex.Out)), (QList<int>{3, 4, 15, 19, 42, 45}));
+    EXPECT_EQ(hex.Err, "");
+}
+
+TEST(CommandLine, CtrlCPrintsThePartialReport) {
+    QProcess process;
+    process.start(QStringLiteral(LOTO_SIM_PROGRAM),
+                  {"-n", "100000000000", "-j", "2", "--format", "json", "1", "2", "3"});
+    ASSERT_TRUE(process.waitForStarted());
+    // Ask for a first look at the output channel, then interrupt.
+    process.waitForReadyRead(700);
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 130);
+    const QJsonObject report = Json(QString::fromUtf8(process.readAllStandardOutput()));
+    EXPECT_TRUE(report["partial"].toBool());
+    EXPECT_EQ(report["requested_draws"].toInteger(), 100000000000);
+    EXPECT_LT(report["draws"].toInteger(), 100000000000);
+    qint64 total = 0;
+    for (const QJsonValue& row : report["hits"].toArray())
+        total += row["observed"].toInteger();
+    EXPECT_EQ(total, report["draws"].toInteger());
+}
+
+TEST(CommandLine, PlotsAreValidFilesOfTheAskedSize) {
+    QTemporaryDir dir;
+    const QString svg = dir.filePath("chart.svg"), png = dir.filePath("chart.png");
+    ASSERT_EQ(RunSim({"-n", "10000", "--plot", svg, "--plot-size", "640x400", "1", "2"}).ExitCode,
+              0);
+    ASSERT_EQ(RunSim({"-n", "10000", "--plot", png, "--plot-size", "640x400", "1", "2"}).ExitCode,
+              0);
+
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    ASSERT_TRUE(xml.readNextStartElement());
+    EXPECT_EQ(xml.name(), u"svg");
+    EXPECT_EQ(xml.attributes().value("viewBox"), u"0 0 640 400");
+    int texts = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text")
+            ++texts;
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GT(texts, 5); // titles, labels and scale
+
+    const QImage image(png);
+    EXPECT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(640, 400));
+}
+
+} // namespace

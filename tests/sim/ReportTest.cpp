@@ -1,0 +1,178 @@
+#include "DrawRunner.h"
+#include "QStringPrinter.h"
+#include "SimReport.h"
+#include "Statistics.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace Numtools;
+
+namespace {
+
+TEST(PooledChiSquare, PoolsTheRareClassesFromTheTop) {
+    // 1,000,000 draws of a six-number bet: 5 and 6 hits expect 18.4 and 0.07 draws.
+    const std::vector<double> expected{435964.98, 413019.45, 132378.03, 17650.40,
+                                       968.62,    18.45,     0.0715};
+    const std::vector<std::uint64_t> observed{436451, 412708, 132197, 17697, 925, 22, 0};
+    const auto test = PooledChiSquare(observed, expected);
+    ASSERT_TRUE(test);
+    EXPECT_EQ(test->DegreesOfFreedom, 5);
+    EXPECT_EQ(test->Classes,
+              (std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 6}}));
+    double statistic = 0;
+    for (std::size_t k = 0; k < 5; ++k) {
+        const double d = static_cast<double>(observed[k]) - expected[k];
+        statistic += d * d / expected[k];
+    }
+    statistic += (22 - 18.5215) * (22 - 18.5215) / 18.5215;
+    EXPECT_NEAR(test->Statistic, statistic, 1e-9);
+    EXPECT_NEAR(test->PValue, 0.5837, 5e-4);
+}
+
+TEST(PooledChiSquare, LeavesOutImpossibleClassesAndJoinsARareRest) {
+    // The same number on six lines: only 0 or 6 hits can occur.
+    const auto sameNumber = PooledChiSquare(std::vector<std::uint64_t>{870, 0, 0, 0, 0, 0, 130},
+                                            std::vector<double>{877.55, 0, 0, 0, 0, 0, 122.45});
+    ASSERT_TRUE(sameNumber);
+    EXPECT_EQ(sameNumber->DegreesOfFreedom, 1);
+    EXPECT_EQ(sameNumber->Classes, (std::vector<std::pair<int, int>>{{0, 0}, {6, 6}}));
+    // Rare classes pool upwards until 5 draws are expected; a rare rest joins its neighbour.
+    const auto few = PooledChiSquare(std::vector<std::uint64_t>{4, 5, 1, 0},
+                                     std::vector<double>{6.0, 4.0, 2.0, 0.5});
+    ASSERT_TRUE(few);
+    EXPECT_EQ(few->Classes, (std::vector<std::pair<int, int>>{{0, 0}, {1, 3}}));
+    const auto rest =
+        PooledChiSquare(std::vector<std::uint64_t>{1, 7, 6}, std::vector<double>{2.0, 6.0, 6.0});
+    ASSERT_TRUE(rest);
+    EXPECT_EQ(rest->Classes, (std::vector<std::pair<int, int>>{{0, 1}, {2, 2}}));
+    EXPECT_EQ(rest->DegreesOfFreedom, 1);
+    // One class left: no test.
+    EXPECT_FALSE(PooledChiSquare(std::vector<std::uint64_t>{3, 1}, std::vector<double>{3, 1}));
+}
+
+TEST(NumberChiSquare, ScalesForDrawsWithoutRepeats) {
+    // Every number drawn equally often: no deviation at all.
+    std::vector<std::uint64_t> even(49, 600);
+    const auto flat = NumberChiSquare(even, 4900);
+    ASSERT_TRUE(flat);
+    EXPECT_EQ(flat->DegreesOfFreedom, 48);
+    EXPECT_DOUBLE_EQ(flat->Statistic, 0);
+    EXPECT_DOUBLE_EQ(flat->PValue, 1);
+    std::vector<std::uint64_t> uneven = even;
+    uneven[0] += 43;
+    uneven[1] -= 43;
+    EXPECT_NEAR(NumberChiSquare(uneven, 4900)->Statistic, 2 * 43.0 * 43.0 / 600 * 48 / 43, 1e-9);
+    EXPECT_FALSE(NumberChiSquare(std::vector<std::uint64_t>(49, 0), 40));
+}
+
+SimReport SampleReport() {
+    SimReport report;
+    report.BetLines = {"1", "2", "3", "4", "5", "6"};
+    report.Bet = {1, 2, 3, 4, 5, 6};
+    report.RequestedDraws = 100000;
+    RunSettings settings;
+    report.Counts = RunDraws(0, 100000, DrawTally(HitTableOf(report.Bet)), settings).Counts;
+    return report;
+}
+
+// The table's rows below a heading, split into columns, with the digit groups joined.
+std::vector<QStringList> TableRows(const QString& table, const QString& heading, int count) {
+    const QStringList lines = table.split(u'\n');
+    const auto at = std::find_if(lines.begin(), lines.end(), [&](const QString& line) {
+        return line.trimmed().startsWith(heading);
+    });
+    std::vector<QStringList> rows;
+    if (at == lines.end())
+        return rows;
+    for (auto line = at + 1; line != lines.end() && static_cast<int>(rows.size()) < count; ++line) {
+        QStringList cells = line->trimmed().split(QRegularExpression(QStringLiteral("\\s{2,}")));
+        for (QString& cell : cells)
+            cell.remove(u' ').replace(u',', u'.');
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+TEST(Report, CsvAndJsonCarryTheTablesNumbers) {
+    const SimReport report = SampleReport();
+    const QString table = TableReport(report);
+    QJsonParseError error;
+    const QJsonObject json = QJsonDocument::fromJson(JsonReport(report).toUtf8(), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    QMap<QString, QString> csv;
+    const QStringList csvLines = CsvReport(report).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(csvLines.value(0), "key,value");
+    for (const QString& line : csvLines.mid(1)) {
+        const qsizetype comma = line.indexOf(u',');
+        ASSERT_GT(comma, 0) << line.toStdString();
+        csv.insert(line.left(comma), line.mid(comma + 1));
+    }
+
+    EXPECT_EQ(json["draws"].toInteger(), 100000);
+    EXPECT_EQ(csv["draws"], "100000");
+    const std::vector<QStringList> hitRows = TableRows(table, "Bons numéros", 7);
+    const QJsonArray hits = json["hits"].toArray();
+    ASSERT_EQ(hitRows.size(), 7u);
+    ASSERT_EQ(hits.size(), 7);
+    for (int k = 0; k <= 6; ++k) {
+        const QJsonObject row = hits[k].toObject();
+        const QString key = QStringLiteral("hits.%1.").arg(k);
+        const QStringList& cells = hitRows[static_cast<std::size_t>(k)];
+        EXPECT_EQ(cells[0].toInt(), k);
+        EXPECT_EQ(cells[1].toLongLong(), row["observed"].toInteger());
+        EXPECT_EQ(csv[key + "observed"].toLongLong(), row["observed"].toInteger());
+        EXPECT_EQ(cells[3].toLongLong(), row["combinations"].toInteger());
+        EXPECT_EQ(csv[key + "combinations"].toLongLong(), row["combinations"].toInteger());
+        EXPECT_NEAR(cells[4].toDouble(), row["probability"].toDouble(), 5e-11);
+        EXPECT_EQ(csv[key + "probability"].toDouble(), row["probability"].toDouble());
+        EXPECT_NEAR(cells[5].toDouble(), row["expected"].toDouble(), 5e-3);
+        EXPECT_EQ(csv[key + "expected"].toDouble(), row["expected"].toDouble());
+        EXPECT_NEAR(cells[6].toDouble(), row["deviation"].toDouble(), 5e-3);
+    }
+    EXPECT_EQ(hits[6].toObject()["combinations"].toInteger(), 1);
+
+    const std::vector<QStringList> numberRows = TableRows(table, "Numéro", 49);
+    const QJsonArray numbers = json["numbers"].toArray();
+    ASSERT_EQ(numberRows.size(), 49u);
+    for (int n = 1; n <= 49; ++n) {
+        const QJsonObject row = numbers[n - 1].toObject();
+        EXPECT_EQ(row["number"].toInt(), n);
+        EXPECT_EQ(numberRows[static_cast<std::size_t>(n - 1)][1].toLongLong(),
+                  row["observed"].toInteger());
+        EXPECT_EQ(csv[QStringLiteral("numbers.%1.observed").arg(n)].toLongLong(),
+                  row["observed"].toInteger());
+    }
+
+    const QJsonObject test = json["hits_test"].toObject();
+    EXPECT_EQ(csv["hits_test.statistic"].toDouble(), test["statistic"].toDouble());
+    EXPECT_EQ(csv["hits_test.degrees_of_freedom"].toInt(), test["degrees_of_freedom"].toInt());
+    EXPECT_EQ(csv["numbers_test.p_value"].toDouble(), json["numbers_test"]["p_value"].toDouble());
+    EXPECT_TRUE(table.contains(
+        QStringLiteral("pour %1 degrés de liberté").arg(test["degrees_of_freedom"].toInt())));
+}
+
+TEST(Report, ShowsFewerLinesAndMarksAPartialRun) {
+    SimReport report;
+    report.BetLines = {"7", "a,\"b"};
+    report.Bet = {7, 8};
+    report.RequestedDraws = 10;
+    report.Partial = true;
+    const QString table = TableReport(report);
+    EXPECT_TRUE(
+        table.startsWith(QStringLiteral("Rapport partiel : interrompu après 0 tirages sur 10")));
+    // Two bet lines: the counts 0, 1 and 2, then the table ends.
+    EXPECT_TRUE(TableRows(table, "Bons numéros", 4)[3].value(0).startsWith("Combinaisons"));
+    const QJsonObject json = QJsonDocument::fromJson(JsonReport(report).toUtf8()).object();
+    EXPECT_TRUE(json["partial"].toBool());
+    EXPECT_EQ(json["hits"].toArray().size(), 3);
+    EXPECT_TRUE(json["hits_test"].isNull());
+    EXPECT_TRUE(CsvReport(report).contains(QStringLiteral("\nbet.1,\"a,\"\"b\"\n")));
+}
+
+} // namespace

@@ -1,0 +1,166 @@
+#include "DrawRunner.h"
+#include "DrawTally.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <vector>
+
+using namespace Numtools;
+
+namespace {
+
+const HitTable SixNumbers = HitTableOf(std::vector<std::int32_t>{1, 2, 3, 4, 5, 6});
+
+// One draw after the other, as the window's clicks.
+struct Clicks {
+    DrawTally Counts{SixNumbers};
+    std::uint32_t EndState;
+};
+
+Clicks Sequential(std::uint32_t state, std::uint64_t draws) {
+    RandomGenerator generator(state);
+    Clicks clicks;
+    for (std::uint64_t i = 0; i < draws; ++i)
+        clicks.Counts.Add(Draw(generator));
+    clicks.EndState = generator.State();
+    return clicks;
+}
+
+// The draws it is given, in any order; taking back a draw it was not given fails.
+struct DrawList {
+    std::multiset<TDraw> Draws;
+    void Add(const TDraw& draw) { Draws.insert(draw); }
+    void Remove(const TDraw& draw) {
+        const auto at = Draws.find(draw);
+        ASSERT_NE(at, Draws.end());
+        Draws.erase(at);
+    }
+    DrawList& operator+=(const DrawList& other) {
+        Draws.insert(other.Draws.begin(), other.Draws.end());
+        return *this;
+    }
+};
+
+std::multiset<TDraw> SequentialDraws(std::uint32_t state, std::uint64_t draws) {
+    RandomGenerator generator(state);
+    std::multiset<TDraw> list;
+    for (std::uint64_t i = 0; i < draws; ++i)
+        list.insert(Draw(generator));
+    return list;
+}
+
+TEST(RunDraws, FirstDrawsAreTheWindowsClicks) {
+    RunSettings settings;
+    settings.Workers = 4;
+    settings.ChunkSteps = 20; // the first clicks fall into different chunks
+    const std::vector<std::pair<int, TDraw>> clicks{{1, {1, 2, 43, 10, 14, 33}},
+                                                    {2, {16, 8, 19, 21, 5, 24}},
+                                                    {3, {4, 42, 3, 15, 45, 19}},
+                                                    {11, {5, 38, 25, 44, 29, 47}}};
+    for (const auto& [click, draw] : clicks) {
+        DrawList before = RunDraws(0, click - 1, DrawList{}, settings).Counts;
+        before.Add(draw);
+        EXPECT_EQ(RunDraws(0, click, DrawList{}, settings).Counts.Draws, before.Draws) << click;
+    }
+}
+
+TEST(RunDraws, EndsWhereTheWindowIsAfterAsManyClicks) {
+    for (const std::uint32_t state : {0u, 1u, 123456789u, 0xFFFFFFFFu}) {
+        for (const std::uint64_t draws : {0u, 1u, 10u, 1000u}) {
+            const RunResult<DrawTally> run = RunDraws(state, draws, DrawTally(SixNumbers), {});
+            EXPECT_EQ(run.EndState, Sequential(state, draws).EndState) << state << " " << draws;
+            RandomGenerator generator(state);
+            generator.Skip(run.EndSteps);
+            EXPECT_EQ(generator.State(), run.EndState);
+        }
+    }
+}
+
+struct SplitCase {
+    const char* name;
+    std::uint64_t draws;
+    unsigned workers;
+    std::uint64_t chunkSteps; // 0: the runner's choice
+    unsigned entries;
+    unsigned mergeDraws;
+};
+
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AllCoresCountAsOne : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(AllCoresCountAsOne, SameCountsAndEnd) {
+    const SplitCase& c = GetParam();
+    RunSettings settings;
+    settings.Workers = c.workers;
+    settings.ChunkSteps = c.chunkSteps;
+    settings.Entries = c.entries;
+    settings.MergeDraws = c.mergeDraws;
+    for (const std::uint32_t state : {0u, 2718281828u}) {
+        const Clicks expected = Sequential(state, c.draws);
+        const RunResult<DrawTally> run = RunDraws(state, c.draws, DrawTally(SixNumbers), settings);
+        EXPECT_TRUE(run.Complete);
+        EXPECT_EQ(run.Draws, c.draws);
+        EXPECT_EQ(run.Counts, expected.Counts) << "from state " << state;
+        EXPECT_EQ(run.EndState, expected.EndState) << "from state " << state;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Splits, AllCoresCountAsOne,
+    ::testing::Values(SplitCase{"fewer_draws_than_workers", 3, 8, 0, 16, 64},
+                      SplitCase{"one_draw", 1, 15, 0, 16, 64},
+                      SplitCase{"not_a_multiple_of_the_chunk", 100'003, 4, 4099, 16, 64},
+                      SplitCase{"tiny_chunks", 5'000, 7, 5, 16, 64},
+                      SplitCase{"chunks_of_a_draw", 5'000, 3, 7, 16, 64},
+                      SplitCase{"walks_meet_late", 20'000, 5, 64, 16, 1},
+                      SplitCase{"few_entries_tried", 20'000, 5, 97, 2, 64},
+                      SplitCase{"no_entry_tried", 20'000, 5, 97, 1, 64},
+                      SplitCase{"default_split", 3'000'017, 6, 0, 16, 64},
+                      SplitCase{"long_run_several_stretches", 5'000'000, 15, 1u << 16, 16, 64}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A truncated or re-walked chunk takes back exactly the draws it added.
+TEST(RunDraws, TakesBackOnlyTheDrawsItAdded) {
+    RunSettings settings;
+    settings.Workers = 3;
+    settings.ChunkSteps = 50;
+    settings.MergeDraws = 1;
+    const RunResult<DrawList> run = RunDraws(77, 1000, DrawList{}, settings);
+    EXPECT_EQ(run.Counts.Draws, SequentialDraws(77, 1000));
+}
+
+TEST(RunSteps, TakesTheDrawsThatStartInTheRange) {
+    for (const std::uint64_t steps : {1u, 6u, 7u, 100u, 10'000u}) {
+        RunSettings settings;
+        settings.Workers = 4;
+        settings.ChunkSteps = 13;
+        const RunResult<DrawList> run = RunSteps(5, steps, DrawList{}, settings);
+        RandomGenerator generator(5);
+        std::multiset<TDraw> expected;
+        std::uint64_t at = 0;
+        while (at < steps) {
+            expected.insert(Draw(generator));
+            at = static_cast<std::uint32_t>(generator.StepsFromZero() -
+                                            RandomGenerator(5).StepsFromZero());
+        }
+        EXPECT_EQ(run.Counts.Draws, expected) << steps;
+        EXPECT_EQ(run.EndSteps, at);
+    }
+}
+
+TEST(RunDraws, StopsAfterAWholePrefixWhenAsked) {
+    const std::atomic<bool> stop{true};
+    RunSettings settings;
+    settings.Workers = 4;
+    settings.Stop = &stop;
+    const RunResult<DrawTally> run = RunDraws(0, 1'000'000, DrawTally(SixNumbers), settings);
+    EXPECT_FALSE(run.Complete);
+    EXPECT_LT(run.Draws, 1'000'000u);
+    EXPECT_EQ(run.Counts, Sequential(0, run.Draws).Counts);
+    EXPECT_EQ(run.EndState, Sequential(0, run.Draws).EndState);
+}
+
+} // namespace
