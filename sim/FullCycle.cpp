@@ -76,6 +76,7 @@ FullCycle RunFullCycle(std::uint32_t state, const HitTable& hits, const RunSetti
         RunSteps(state, Period, CombinationTally(hits, table), settings);
     FullCycle cycle(hits);
     cycle.PeriodCounts = lap.Counts.Counts();
+    cycle.EndState = lap.EndState;
     if (!lap.Complete) {
         cycle.Complete = false;
         return cycle;
@@ -103,6 +104,7 @@ FullCycle RunFullCycle(std::uint32_t state, const HitTable& hits, const RunSetti
     }
 
     lap.Counts.Flush();
+    cycle.EndState = first.State();
     CycleFacts& facts = cycle.Facts;
     facts.FirstRepeatAfter = lap.Draws + secondDraws;
     facts.CycleStart = tail.size();

@@ -60,6 +60,8 @@ struct FullCycle {
     CycleFacts Facts;       // time and memory are the caller's to fill in
     DrawTally PeriodCounts; // the draws of one period
     bool Complete = true;   // false when stopped: PeriodCounts then holds the draws so far
+    // The state after the draws counted: where the cycle starts again once complete.
+    std::uint32_t EndState = 0;
 };
 
 FullCycle RunFullCycle(std::uint32_t state, const HitTable& hits, const RunSettings& settings);

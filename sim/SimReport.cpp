@@ -244,9 +244,12 @@ QString TableReport(const SimReport& report) {
     const Summary summary = Summarize(report);
     const std::uint64_t draws = report.Counts.Draws();
     QString text;
-    if (report.Partial)
+    if (report.Partial && report.RequestedDraws != 0)
         text += QStringLiteral("Rapport partiel : interrompu après %1 tirages sur %2 demandés\n")
                     .arg(Whole(draws), Whole(report.RequestedDraws));
+    else if (report.Partial)
+        text += QStringLiteral("Rapport partiel : cycle complet interrompu après %1 tirages\n")
+                    .arg(Whole(draws));
     if (report.Cycle) {
         const CycleFacts& cycle = *report.Cycle;
         text += QStringLiteral("Cycle complet depuis l'état %1\n").arg(report.StartState);

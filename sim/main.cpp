@@ -170,12 +170,15 @@ int Run(QCommandLineParser& parser) {
     }
     report.Counts = DrawTally(hits);
     report.EndState = state;
+    if (fullCycle)
+        report.RequestedDraws = 0;
     if (complete && fullCycle) {
         stepsDone = 0;
         FullCycle cycle = WithProgress([&] { return RunFullCycle(state, hits, settings); },
                                        stepsDone, 4294967296.0);
         complete = cycle.Complete;
         report.Counts = cycle.PeriodCounts;
+        report.EndState = cycle.EndState;
         if (complete) {
             cycle.Facts.Seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -84,6 +84,7 @@ TEST(FullCycle, RepeatsWhereTheStatesRepeat) {
     DrawTally counts = period.Counts;
     counts.Add(Draw(last));
     EXPECT_EQ(last.State(), cycleStart);
+    EXPECT_EQ(cycle.EndState, cycleStart);
     EXPECT_EQ(counts, cycle.PeriodCounts);
 }
 #endif
