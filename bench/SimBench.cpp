@@ -28,6 +28,22 @@ void BM_CountingLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_CountingLoop);
 
+// The draw alone, its numbers kept but not counted: what the counting loop is made of.
+void BM_DrawOnly(benchmark::State& state) {
+    RandomGenerator generator;
+    unsigned mix = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 1024; ++i) {
+            const TDraw draw = Draw(generator);
+            mix += draw[0] ^ draw[5];
+        }
+    }
+    benchmark::DoNotOptimize(mix);
+    state.SetItemsProcessed(state.iterations() * 1024);
+    state.SetLabel("draws");
+}
+BENCHMARK(BM_DrawOnly);
+
 // As many dependent generator steps as 1024 draws take on average, and nothing else.
 void BM_BareGeneratorLoop(benchmark::State& state) {
     RandomGenerator generator;
