@@ -151,6 +151,41 @@ TEST(RunSteps, TakesTheDrawsThatStartInTheRange) {
     }
 }
 
+// Asks the run to stop once it has counted a given number of draws, on any worker.
+struct StoppingTally {
+    DrawTally Counts{SixNumbers};
+    std::atomic<bool>* Stop;
+    std::atomic<int>* Added;
+    int StopAfter;
+
+    void Add(const TDraw& draw) {
+        Counts.Add(draw);
+        if (Added->fetch_add(1) + 1 == StopAfter)
+            Stop->store(true);
+    }
+    void Remove(const TDraw& draw) { Counts.Remove(draw); }
+    StoppingTally& operator+=(const StoppingTally& other) {
+        Counts += other.Counts;
+        return *this;
+    }
+};
+
+TEST(RunDraws, StopsMidwayWithTheFirstDrawsCounted) {
+    std::atomic<bool> stop{false};
+    std::atomic<int> added{0};
+    RunSettings settings;
+    settings.Workers = 4;
+    settings.ChunkSteps = 50'000;
+    settings.Stop = &stop;
+    const RunResult<StoppingTally> run = RunDraws(
+        0, 10'000'000, StoppingTally{DrawTally(SixNumbers), &stop, &added, 200'000}, settings);
+    EXPECT_FALSE(run.Complete);
+    EXPECT_GT(run.Draws, 0u);
+    EXPECT_LT(run.Draws, 10'000'000u);
+    EXPECT_EQ(run.Counts.Counts, Sequential(0, run.Draws).Counts);
+    EXPECT_EQ(run.EndState, Sequential(0, run.Draws).EndState);
+}
+
 TEST(RunDraws, StopsAfterAWholePrefixWhenAsked) {
     const std::atomic<bool> stop{true};
     RunSettings settings;
