@@ -44,8 +44,10 @@ struct UsageFault {
 };
 
 std::uint64_t WholeNumber(const QString& text, const QString& option, std::uint64_t max) {
+    // Decimal, or hexadecimal after 0x; a leading 0 is no octal prefix.
     bool ok = false;
-    const qulonglong value = text.toULongLong(&ok, 0);
+    const bool hex = text.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive);
+    const qulonglong value = text.mid(hex ? 2 : 0).toULongLong(&ok, hex ? 16 : 10);
     if (!ok || value > max || text.startsWith(u'-') || text.startsWith(u'+'))
         throw UsageFault{QStringLiteral("valeur incorrecte pour --%1 : « %2 »").arg(option, text)};
     return value;

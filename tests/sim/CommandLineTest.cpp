@@ -164,6 +164,8 @@ TEST(CommandLine, SkipAndStateStartWhereTheWindowWould) {
     const Outcome hex = RunSim(
         {"-n", "1", "--state", "0x" + QString::number(afterTwo.toUInt(), 16), "--format", "json"});
     EXPECT_EQ(DrawnNumbers(Json(hex.Out)), (QList<int>{3, 4, 15, 19, 42, 45}));
+    EXPECT_EQ(Json(RunSim({"-n", "0", "--state", "010", "--format", "json"}).Out)["start_state"],
+              10);
     EXPECT_EQ(hex.Err, "");
 }
 
