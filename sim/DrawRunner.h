@@ -225,7 +225,7 @@ Stretch<Tally> RunStretch(std::uint32_t state, std::uint64_t entry, std::uint64_
     const std::uint64_t chunkSteps =
         settings.ChunkSteps != 0
             ? settings.ChunkSteps
-            : std::clamp<std::uint64_t>(length / (workers * 8u), 1u << 12, 1u << 24);
+            : std::clamp<std::uint64_t>(length / (workers * 32u), 1u << 12, 1u << 22);
     const std::uint64_t count = std::max<std::uint64_t>(1, (length + chunkSteps - 1) / chunkSteps);
     const auto chunkStart = [&](std::uint64_t i) {
         return i * chunkSteps;

@@ -18,7 +18,6 @@ public:
     void Remove(const TDraw& draw) noexcept { Count(draw, ~std::uint64_t{0}); }
 
     DrawTally& operator+=(const DrawTally& other) noexcept {
-        FDraws += other.FDraws;
         for (std::size_t k = 0; k < FHits.size(); ++k)
             FHits[k] += other.FHits[k];
         for (std::size_t n = 0; n < FNumbers.size(); ++n)
@@ -26,7 +25,12 @@ public:
         return *this;
     }
 
-    std::uint64_t Draws() const noexcept { return FDraws; }
+    std::uint64_t Draws() const noexcept {
+        std::uint64_t draws = 0;
+        for (const std::uint64_t count : FHits)
+            draws += count;
+        return draws;
+    }
     // Draws that gave k hits, k = 0..6.
     const std::array<std::uint64_t, 7>& Hits() const noexcept { return FHits; }
     // Draws that held the number n, n = 1..49 (index 0 unused).
@@ -44,11 +48,9 @@ private:
             FNumbers[number] += one;
         }
         FHits[hits] += one;
-        FDraws += one;
     }
 
     HitTable FHitTable;
-    std::uint64_t FDraws = 0;
     std::array<std::uint64_t, 7> FHits{};
     std::array<std::uint64_t, 50> FNumbers{};
 };
