@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CodePoints.h"
 
 #include <Numtools/CleanNumStr.h>

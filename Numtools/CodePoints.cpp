@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CodePoints.h"
 
 namespace Numtools {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TNumLabelAccessible.h"
 
 #include <Numtools/CleanNumStr.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <Numtools/FormatFloat.h>
 #include <Numtools/TNumList.h>
 #include <array>

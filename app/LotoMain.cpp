@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LotoMain.h"
 
 #include "DisplayCheck.h"

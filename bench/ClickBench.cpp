@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One click of "Tirage" on the real window with a valid bet: draw, list, count and the
 // repaint requests, without the painting itself.
 #include "TForm1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FormatFloat through the common pictures, into a QString and into a buffer, beside
 // std::to_chars of the same extended values with the same number of decimals.
 #include <Numtools/FormatFloat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's start-up, ending as soon as the window is shown and the event loop idle.
 #include "LotoMain.h"
 

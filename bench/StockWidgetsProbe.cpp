@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's widgets in stock Qt (four labels, a list, a button, a multi-line and a
 // single-line edit, same texts and fonts) with no layout reader and no controls of ours:
 // shows how much of the start-up is Qt's own text and widget machinery.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ControlPlugin.h"
 
 #include <QIcon>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "NumtoolsDesignerPlugin.h"
 
 #include "ControlPlugin.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CleanNumStr on any text with any set of allowed characters: the result holds only allowed
 // characters, "+", "-" and "E", is at most one character longer than the text, and starts
 // with "-" when the text starts or ends with one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Formats any 80-bit pattern through any picture in an English and a French setting: no
 // crash, a result no longer than the picture allows, the same digits in both settings, the
 // same 18 digits from the fast and the exact digit paths, and the same text in a buffer of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs SetMask, SetDecimals and separator changes in any order on a mask and checks the
 // mask after every step against a second reading of the rules on UTF-32 strings: the same
 // mask, decimals, report of what changed and pictures, and never more than 25 characters.

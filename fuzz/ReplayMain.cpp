@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a fuzzer's entry point over files and folders given on the command line, so that
 // each fuzzer's corpus replays as a plain program where libFuzzer is not available.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checks StrToInt against a second reading of the same grammar: the same value or the
 // same error for every text.
 #include "ReferenceStrToInt.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BetLines.h"
 
 #include <Numtools/StrToInt.h>

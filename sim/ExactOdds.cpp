@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ExactOdds.h"
 
 #include "BetLines.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FullCycle.h"
 
 #include "ExactOdds.h"

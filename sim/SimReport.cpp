@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SimReport.h"
 
 #include "ExactOdds.h"

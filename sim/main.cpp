@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // loto-sim: many of the window's draws at once, counted for one bet beside the exact odds.
 #include "BetLines.h"
 #include "DrawRunner.h"

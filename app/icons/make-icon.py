@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Draws the program's icon: two lottery balls, the front one marked 7.
 
 The picture is a list of shapes on a 32 x 32 grid. Writes next to this script:

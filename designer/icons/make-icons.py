@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Draws the icons of Designer's widget box for the number controls.
 
 22 x 22 pixels, the size of Designer's own widget icons, RGBA. Writes next to this script

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GalleryWindow.h"
 
 #include <Numtools/LocaleSettings.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ExtendedDecimal.h"
 
 #include <algorithm>

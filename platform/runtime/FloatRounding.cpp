@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <Numtools/Exception.h>
 #include <Numtools/FloatRounding.h>
 #include <cmath>

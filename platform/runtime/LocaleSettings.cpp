@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <Numtools/LocaleSettings.h>
 #include <QLocale>
 

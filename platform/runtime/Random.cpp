@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <Numtools/Random.h>
 
 namespace Numtools {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <Numtools/ControlTypes.h>
 #include <QApplication>
 #include <QWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <Numtools/Exception.h>
 #include <Numtools/LocaleSettings.h>
 #include <Numtools/MessageText.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <Numtools/TButton.h>
 
 namespace Numtools {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <Numtools/TButton.h>
 #include <Numtools/TComponentClasses.h>
 #include <Numtools/TLabel.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <Numtools/TControlProperties.h>
 #include <QEvent>
 #include <QPointer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <Numtools/TControlCanvas.h>
 #include <Numtools/TCustomEdit.h>
 #include <QEvent>

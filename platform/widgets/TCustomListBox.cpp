@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TListBoxModel.h"
 
 #include <Numtools/TCustomListBox.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <Numtools/TComponentClasses.h>
 #include <Numtools/TControlProperties.h>
 #include <Numtools/TForm.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <Numtools/TMemo.h>
 #include <QKeyEvent>
 #include <QTextBlock>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <Numtools/TApplication.h>
 #include <Numtools/TNotifyEvent.h>
 #include <QMetaObject>

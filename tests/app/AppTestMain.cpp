@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <Numtools/TApplication.h>
 #include <gtest/gtest.h>
 

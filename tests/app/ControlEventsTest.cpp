@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ExceptionBox.h"
 #include "LocaleScope.h"
 #include "QStringPrinter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LottoDraw.h"
 
 #include <Numtools/Exception.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ten thousand clicks on the real window with bets of every kind: each click must list
 // the draw the generator predicts, count what an independent reading counts, and report
 // the first bad line, without memory growing when the same bets are typed again.

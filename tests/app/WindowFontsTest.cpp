@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real window under the fonts of the desktop it runs on. CTest runs this program once for
 // each system sans-serif, with a font configuration of its own that also holds the program's
 // font, and once without the program's font; LOTO_CAPTION_FAMILY names the family the

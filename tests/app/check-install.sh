@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and checks what a desktop needs: the program,
 # its desktop entry, its launcher icons in the hicolor theme and its metainfo, each valid,
 # and a software catalog composed from the installed tree without any issue.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the built program on a virtual display of the given size under the given LANG,
 # waits for its window to appear by its caption and checks its place: 639, 708, or moved
 # just enough to be wholly on the screen; and its class, the application id that ties it to

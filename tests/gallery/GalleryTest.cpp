@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GalleryWindow.h"
 #include "LocaleScope.h"
 #include "QStringPrinter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LocaleScope.h"
 #include "QStringPrinter.h"
 

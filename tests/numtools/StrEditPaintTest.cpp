@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <Numtools/TCustomStrEdit.h>
 #include <QApplication>
 #include <QFontDatabase>

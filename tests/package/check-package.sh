@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the consumer project in consumer/ against Numtools as another project would, and
 # runs it on Qt's offscreen platform.
 #   check-package.sh <source dir> <scratch dir> static|shared   the installed package

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <Numtools/Random.h>
 #include <gtest/gtest.h>
 #include <vector>

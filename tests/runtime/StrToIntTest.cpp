@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <Numtools/Exception.h>
 #include <Numtools/StrToInt.h>
 #include <QString>

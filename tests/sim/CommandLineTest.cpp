@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built loto-sim as a user runs it.
 #include "QStringPrinter.h"
 

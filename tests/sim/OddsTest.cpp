@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BetLines.h"
 #include "ExactOdds.h"
 #include "LottoDraw.h"

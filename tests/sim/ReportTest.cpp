@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DrawRunner.h"
 #include "QStringPrinter.h"
 #include "SimReport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DrawRunner.h"
 #include "DrawTally.h"
 
