@@ -2,6 +2,7 @@
 #include "FullCycle.h"
 
 #include "DrawRunner.h"
+#include "EveryCombination.h"
 #include "ExactOdds.h"
 
 #include <algorithm>
@@ -18,20 +19,18 @@ const HitTable SixNumbers = HitTableOf(std::vector<std::int32_t>{1, 2, 3, 4, 5, 
 
 TEST(CombinationIndex, NumbersEveryCombinationOnceInAnyOrder) {
     std::vector<bool> seen(AllCombinations, false);
-    TDraw draw{};
     std::uint64_t count = 0;
-    for (draw[0] = 1; draw[0] <= 44; ++draw[0])
-        for (draw[1] = draw[0] + 1; draw[1] <= 45; ++draw[1])
-            for (draw[2] = draw[1] + 1; draw[2] <= 46; ++draw[2])
-                for (draw[3] = draw[2] + 1; draw[3] <= 47; ++draw[3])
-                    for (draw[4] = draw[3] + 1; draw[4] <= 48; ++draw[4])
-                        for (draw[5] = draw[4] + 1; draw[5] <= 49; ++draw[5]) {
-                            const std::uint32_t index = CombinationIndex(draw);
-                            ASSERT_LT(index, AllCombinations);
-                            ASSERT_FALSE(seen[index]);
-                            seen[index] = true;
-                            ++count;
-                        }
+    bool allNew = true;
+    ForEveryCombination([&](const TDraw& draw) {
+        const std::uint32_t index = CombinationIndex(draw);
+        if (index >= AllCombinations || seen[index]) {
+            allNew = false;
+            return;
+        }
+        seen[index] = true;
+        ++count;
+    });
+    EXPECT_TRUE(allNew) << "an index out of range or given twice";
     EXPECT_EQ(count, AllCombinations);
     EXPECT_EQ(CombinationIndex({33, 14, 10, 43, 2, 1}), CombinationIndex({1, 2, 10, 14, 33, 43}));
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "BetLines.h"
+#include "EveryCombination.h"
 #include "ExactOdds.h"
 #include "LottoDraw.h"
 #include "QStringPrinter.h"
@@ -19,18 +20,12 @@ namespace {
 std::vector<std::uint64_t> CountEveryCombination(const std::vector<std::int32_t>& bet) {
     const HitTable table = HitTableOf(bet);
     std::vector<std::uint64_t> counts(bet.size() + 1, 0);
-    TDraw draw{};
-    for (draw[0] = 1; draw[0] <= 44; ++draw[0])
-        for (draw[1] = draw[0] + 1; draw[1] <= 45; ++draw[1])
-            for (draw[2] = draw[1] + 1; draw[2] <= 46; ++draw[2])
-                for (draw[3] = draw[2] + 1; draw[3] <= 47; ++draw[3])
-                    for (draw[4] = draw[3] + 1; draw[4] <= 48; ++draw[4])
-                        for (draw[5] = draw[4] + 1; draw[5] <= 49; ++draw[5]) {
-                            unsigned hits = 0;
-                            for (const std::uint8_t number : draw)
-                                hits += table[number];
-                            ++counts[hits];
-                        }
+    ForEveryCombination([&](const TDraw& draw) {
+        unsigned hits = 0;
+        for (const std::uint8_t number : draw)
+            hits += table[number];
+        ++counts[hits];
+    });
     return counts;
 }
 
