@@ -171,20 +171,28 @@ struct StoppingTally {
     }
 };
 
+// A stop keeps the chunks joined before the first unfinished one. On one core those are the
+// chunks walked before the stop; on several, the first chunk may still be unfinished when
+// the others have drawn enough, so only the prefix's counts are certain.
 TEST(RunDraws, StopsMidwayWithTheFirstDrawsCounted) {
-    std::atomic<bool> stop{false};
-    std::atomic<int> added{0};
-    RunSettings settings;
-    settings.Workers = 4;
-    settings.ChunkSteps = 50'000;
-    settings.Stop = &stop;
-    const RunResult<StoppingTally> run = RunDraws(
-        0, 10'000'000, StoppingTally{DrawTally(SixNumbers), &stop, &added, 200'000}, settings);
-    EXPECT_FALSE(run.Complete);
-    EXPECT_GT(run.Draws, 0u);
-    EXPECT_LT(run.Draws, 10'000'000u);
-    EXPECT_EQ(run.Counts.Counts, Sequential(0, run.Draws).Counts);
-    EXPECT_EQ(run.EndState, Sequential(0, run.Draws).EndState);
+    for (const unsigned workers : {1u, 4u}) {
+        SCOPED_TRACE(workers);
+        std::atomic<bool> stop{false};
+        std::atomic<int> added{0};
+        RunSettings settings;
+        settings.Workers = workers;
+        settings.ChunkSteps = 50'000;
+        settings.Stop = &stop;
+        const RunResult<StoppingTally> run = RunDraws(
+            0, 10'000'000, StoppingTally{DrawTally(SixNumbers), &stop, &added, 200'000}, settings);
+        EXPECT_FALSE(run.Complete);
+        if (workers == 1) {
+            EXPECT_GT(run.Draws, 150'000u);
+        }
+        EXPECT_LT(run.Draws, 10'000'000u);
+        EXPECT_EQ(run.Counts.Counts, Sequential(0, run.Draws).Counts);
+        EXPECT_EQ(run.EndState, Sequential(0, run.Draws).EndState);
+    }
 }
 
 TEST(RunDraws, StopsAfterAWholePrefixWhenAsked) {
