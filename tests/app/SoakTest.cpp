@@ -237,4 +237,30 @@ TEST_F(Soak, FiveThousandBetsOfEveryKindTwiceWithoutGrowingTheHeapTheSecondTime)
     }
 }
 
+// The error box path: each click on an empty bet opens the box, which is answered at once.
+// The first thousand boxes fill what the style and text drawing cache (a few kilobytes on
+// the offscreen platform, under 10 KB of resident memory on an X server), which then levels
+// off: three thousand more must keep the heap flat, where a leak of the box, its layout or
+// the exception would keep a block for each.
+TEST_F(Soak, ThousandsOfErrorBoxesWithoutGrowingTheHeap) {
+    ExceptionBoxWatch boxes;
+    const auto clickEmptyBet = [&](int clicks) {
+        for (int click = 0; click < clicks; ++click)
+            Form->bnTirage->click();
+    };
+    clickEmptyBet(1000);
+    const std::size_t heapAfterFirst = SettledHeap();
+    clickEmptyBet(3000);
+    const std::size_t heapAfterSecond = SettledHeap();
+    ASSERT_EQ(boxes.Box.Count, 4000);
+
+    const std::ptrdiff_t growth =
+        static_cast<std::ptrdiff_t>(heapAfterSecond) - static_cast<std::ptrdiff_t>(heapAfterFirst);
+    RecordProperty("heap_growth_bytes", std::to_string(growth));
+    if (!addressSanitizer) {
+        EXPECT_LT(growth, 64 << 10) << "heap after a thousand boxes: " << heapAfterFirst
+                                    << ", after four thousand: " << heapAfterSecond;
+    }
+}
+
 } // namespace
