@@ -5,8 +5,14 @@
 # just enough to be wholly on the screen; and its class, the application id that ties it to
 # its launcher. Then destroys the window from another client, as a misbehaving tool might:
 # the program must end as if it had been closed.
+# Without Xvfb or xdotool it says which is missing and exits 77, which CTest reports as
+# skipped.
 # Usage: window-on-display.sh <program> <LANG> <width>x<height> <application id>
 set -euo pipefail
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null ||
+        { echo "skipped: $tool is not installed (Debian: xvfb xdotool; scripts/deps test)"; exit 77; }
+done
 program=$1
 export LANG=$2
 screen=$3
@@ -14,7 +20,9 @@ id=$4
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 fd_file=$(mktemp)
-Xvfb -displayfd 1 -screen 0 "${screen}x24" -nolisten tcp >"$fd_file" 2>/dev/null &
+# -noreset: the program's display check closes its connection just before Qt opens one;
+# a server that resets when its last client leaves may refuse that one meanwhile.
+Xvfb -displayfd 1 -screen 0 "${screen}x24" -nolisten tcp -noreset >"$fd_file" 2>/dev/null &
 xvfb=$!
 program_pid=
 cleanup() {

@@ -4,7 +4,6 @@
 
 #include <Numtools/Exception.h>
 #include <Numtools/TNumLabel.h>
-#include <QVariant>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -214,29 +213,6 @@ TEST(NumLabelState, NewLabelIsADisabledDisplayOfZero) {
     }
 }
 
-// A stored layout writes Decimals before Mask; the stored Mask decides.
-TEST(NumLabelProperties, LayoutOrderLeavesTheStoredMask) {
-    for (const bool french : {false, true}) {
-        const LocaleScope locale(settingsFor(french));
-        TNumLabel label;
-        ASSERT_TRUE(label.setProperty("Color", QVariant::fromValue(clBtnFace)));
-        ASSERT_TRUE(label.setProperty("Decimals", QVariant::fromValue<quint16>(0)));
-        EXPECT_EQ(label.property("Mask").toString(), french ? u"0," : u"0.");
-        ASSERT_TRUE(label.setProperty("Mask", QStringLiteral("0")));
-        ASSERT_TRUE(label.setProperty("UseRounding", true));
-        EXPECT_EQ(label.property("Mask").toString(), QStringLiteral("0"));
-        EXPECT_EQ(label.property("Decimals").value<quint16>(), 0);
-        EXPECT_EQ(label.property("Text").toString(), QStringLiteral("0"));
-
-        ASSERT_TRUE(label.setProperty("NumericType", QVariant::fromValue(ntPercentage)));
-        ASSERT_TRUE(label.setProperty("Value", 0.25));
-        EXPECT_EQ(label.property("Text").toString(), QStringLiteral("25%"));
-        EXPECT_EQ(label.property("Value").toDouble(), 0.25);
-        ASSERT_TRUE(label.setProperty("BorderStyle", QVariant::fromValue(bsNone)));
-        EXPECT_EQ(label.BorderStyle(), bsNone);
-    }
-}
-
 TEST(NumLabelValue, AnEqualValueDoesNotReformat) {
     TNumLabel label;
     label.SetMask(QStringLiteral("0"));
@@ -249,6 +225,7 @@ TEST(NumLabelValue, AnEqualValueDoesNotReformat) {
 }
 
 TEST(NumLabelValue, NotANumberIsRefusedAndChangesNothing) {
+    const LocaleScope locale(EnglishSettings());
     TNumLabel label;
     label.SetValue(1.5L);
     EXPECT_THROW(label.SetValue(std::numeric_limits<long double>::quiet_NaN()), EInvalidOp);

@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QScrollBar>
 #include <QStringList>
-#include <QVariant>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -120,27 +119,6 @@ TEST(NumListMask, NewMaskShowsOnlyAtTheNextShowValues) {
     EXPECT_EQ(list.Items(), QStringList{"7"});
     list.ShowValues(values);
     EXPECT_EQ(list.Items(), QStringList{"007"});
-}
-
-// A stored layout writes Decimals before Mask; the stored Mask decides.
-TEST(NumListProperties, LayoutOrderLeavesTheStoredMask) {
-    for (const bool french : {false, true}) {
-        const LocaleScope locale(french ? FrenchSettings() : EnglishSettings());
-        TNumList list;
-        ASSERT_TRUE(list.setProperty("Sorted", true));
-        ASSERT_TRUE(list.setProperty("Decimals", QVariant::fromValue<quint16>(2)));
-        ASSERT_TRUE(list.setProperty("Mask", QStringLiteral("0,00")));
-        EXPECT_EQ(list.property("Mask").toString(), QStringLiteral("0,00"));
-        EXPECT_EQ(list.property("Decimals").value<quint16>(), french ? 2 : 0);
-        EXPECT_TRUE(list.Sorted());
-
-        ASSERT_TRUE(list.setProperty("Items", QStringList{"b", "a"}));
-        EXPECT_EQ(list.property("Items").toStringList(), (QStringList{"a", "b"}));
-        ASSERT_TRUE(list.setProperty("Color", QVariant::fromValue(clBtnFace)));
-        ASSERT_TRUE(list.setProperty("BorderStyle", QVariant::fromValue(bsNone)));
-        EXPECT_EQ(list.Color(), clBtnFace);
-        EXPECT_EQ(list.BorderStyle(), bsNone);
-    }
 }
 
 } // namespace

@@ -2,19 +2,23 @@
 #include <Numtools/TCustomStrEdit.h>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
+#include <string>
 
 using namespace Numtools;
 
 namespace {
 
+// The tests' font, chosen here: the expected margins are its heights in pixels.
 QFont pixelFont(int pixels) {
-    QFont font = QApplication::font();
+    QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixels);
     return font;
 }
@@ -74,42 +78,66 @@ struct Edit {
     TCustomStrEdit control;
 };
 
-TEST(StrEditPaint, RightAlignedTextEndsOneMarginInsideTheFrame) {
-    Edit edit(QStringLiteral("48"));
+// Where the text of a 41x21 edit in the tests' font at 13 pixels goes: 3 pixels inside the
+// frame (the margin of a new control, whose font is 14 pixels high), at the top without one.
+struct PaintCase {
+    const char* name;
+    QString text;
+    TAlignment alignment;
+    TBorderStyle border;
+    int margin;
+    // The text starts left of the inner rectangle and is cut at its left edge.
+    bool clippedLeft;
+};
+
+void PrintTo(const PaintCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StrEditTextPlace : public ::testing::TestWithParam<PaintCase> {};
+
+TEST_P(StrEditTextPlace, FollowsTheAlignmentTheBorderAndTheMargin) {
+    const PaintCase& c = GetParam();
+    Edit edit(c.text);
+    ASSERT_EQ(QFontInfo(edit.control.font()).family(), QStringLiteral("DejaVu Sans"));
+    ASSERT_EQ(QFontMetrics(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).height(), 14)
+        << "the system font is not the tests' DejaVu Sans at 9 points (the font set of CTest)";
+    edit.control.SetAlignment(c.alignment);
+    edit.control.SetBorderStyle(c.border);
     const QImage image = edit.picture();
-    const int m = edit.control.Margin();
-    ASSERT_GT(m, 0);
-    const int width = QFontMetrics(edit.control.font()).horizontalAdvance(QStringLiteral("48"));
     // The frame's inner edge is the last column before the frame, at client width - 1.
-    const QPoint topLeft(edit.control.width() - 1 - m - width, m);
+    const QRect inner = c.border == bsSingle ? QRect(1, 1, 39, 19) : image.rect();
+    const int width = QFontMetrics(edit.control.font()).horizontalAdvance(c.text);
+    const int end = inner.left() + inner.width();
+    const int left =
+        c.alignment == taRightJustify ? end - c.margin - width : (inner.left() + end - width) / 2;
+    const QRect expected = expectedInk(edit.control.font(), c.text, QPoint(left, c.margin));
 
-    EXPECT_TRUE(frameIsDrawn(image));
-    expectInkNear(inkIn(image, QRect(1, 1, 39, 19), systemColor(clWindow)),
-                  expectedInk(edit.control.font(), QStringLiteral("48"), topLeft));
+    if (c.border == bsSingle) {
+        EXPECT_TRUE(frameIsDrawn(image));
+    }
+    const std::optional<QRect> ink = inkIn(image, inner, systemColor(clWindow));
+    if (!c.clippedLeft) {
+        expectInkNear(ink, expected);
+        return;
+    }
+    ASSERT_GT(width, inner.width());
+    ASSERT_TRUE(ink.has_value());
+    EXPECT_EQ(ink->left(), inner.left());
+    EXPECT_NEAR(ink->right(), expected.right(), 1);
 }
 
-TEST(StrEditPaint, NoBorderPaintsFlushAtTheTopRightWithoutFrame) {
-    Edit edit(QStringLiteral("48"));
-    edit.control.SetBorderStyle(bsNone);
-    const QImage image = edit.picture();
-    const int width = QFontMetrics(edit.control.font()).horizontalAdvance(QStringLiteral("48"));
-
-    expectInkNear(inkIn(image, image.rect(), systemColor(clWindow)),
-                  expectedInk(edit.control.font(), QStringLiteral("48"),
-                              QPoint(edit.control.width() - width, 0)));
-}
-
-TEST(StrEditPaint, CentredTextHasNoSideMarginButKeepsTheTopOne) {
-    Edit edit(QStringLiteral("7"));
-    edit.control.SetAlignment(taCenter);
-    const QImage image = edit.picture();
-    const int width = QFontMetrics(edit.control.font()).horizontalAdvance(QStringLiteral("7"));
-    const QPoint topLeft((1 + 40 - width) / 2, edit.control.Margin());
-
-    EXPECT_TRUE(frameIsDrawn(image));
-    expectInkNear(inkIn(image, QRect(1, 1, 39, 19), systemColor(clWindow)),
-                  expectedInk(edit.control.font(), QStringLiteral("7"), topLeft));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StrEditTextPlace,
+    ::testing::Values(PaintCase{"right_aligned_one_margin_inside_the_frame", "48", taRightJustify,
+                                bsSingle, 3, false},
+                      PaintCase{"no_border_flush_at_the_top_right", "48", taRightJustify, bsNone, 0,
+                                false},
+                      PaintCase{"centred_without_side_margin_keeps_the_top_one", "7", taCenter,
+                                bsSingle, 3, false},
+                      PaintCase{"wide_text_cut_at_the_inner_rectangle", "123456789012345",
+                                taRightJustify, bsSingle, 3, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StrEditPaint, FillsWithItsColour) {
     Edit edit(QString{});
@@ -118,23 +146,6 @@ TEST(StrEditPaint, FillsWithItsColour) {
 
     EXPECT_TRUE(frameIsDrawn(image));
     EXPECT_FALSE(inkIn(image, QRect(1, 1, 39, 19), systemColor(clBtnFace)).has_value());
-}
-
-TEST(StrEditPaint, WideTextIsClippedToTheInnerRectangle) {
-    const QString text = QStringLiteral("123456789012345");
-    Edit edit(text);
-    const QImage image = edit.picture();
-    const int m = edit.control.Margin();
-    const int width = QFontMetrics(edit.control.font()).horizontalAdvance(text);
-    ASSERT_GT(width, 39);
-    const QRect expected =
-        expectedInk(edit.control.font(), text, QPoint(edit.control.width() - 1 - m - width, m));
-
-    EXPECT_TRUE(frameIsDrawn(image));
-    const std::optional<QRect> ink = inkIn(image, QRect(1, 1, 39, 19), systemColor(clWindow));
-    ASSERT_TRUE(ink.has_value());
-    EXPECT_EQ(ink->left(), 1); // the left part of the text falls outside and is cut
-    EXPECT_NEAR(ink->right(), expected.right(), 1);
 }
 
 TEST(StrEditPaint, DisabledLooksTheSameAsEnabled) {
@@ -161,6 +172,7 @@ TEST(StrEditPaint, LeftAlignmentIsTheEditsOwnPainting) {
 struct MarginCase {
     const char* name;
     int pixels;
+    int margin;
 };
 
 void PrintTo(const MarginCase& c, std::ostream* os) {
@@ -169,26 +181,27 @@ void PrintTo(const MarginCase& c, std::ostream* os) {
 
 class StrEditMargin : public ::testing::TestWithParam<MarginCase> {};
 
-// The margin comes from the font a new control has, and the smaller of its height and the
-// system font's counts.
+// The margin is a quarter of the smaller character height of the font a new control has and
+// of the system font (DejaVu Sans at 9 points, 14 pixels high, in the tests' font set).
 TEST_P(StrEditMargin, QuarterOfTheSmallerCharacterHeight) {
+    ASSERT_EQ(QFontMetrics(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).height(), 14)
+        << "the system font is not the tests' DejaVu Sans at 9 points (the font set of CTest)";
     const QFont saved = QApplication::font();
     QApplication::setFont(pixelFont(GetParam().pixels));
     TCustomStrEdit edit;
     QApplication::setFont(saved);
 
-    const int system = QFontMetrics(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).height();
-    const int own = QFontMetrics(pixelFont(GetParam().pixels)).height();
-    EXPECT_EQ(edit.Margin(), std::min(system, own) / 4);
-
+    EXPECT_EQ(edit.Margin(), GetParam().margin);
     edit.setFont(pixelFont(GetParam().pixels * 3));
-    EXPECT_EQ(edit.Margin(), std::min(system, own) / 4) << "a later font changed the margin";
+    EXPECT_EQ(edit.Margin(), GetParam().margin) << "a later font changed the margin";
 }
 
+// Character heights of the tests' font: 10 pixels at 9, 15 at 13, 19 at 16, 70 at 60.
 INSTANTIATE_TEST_SUITE_P(Fonts, StrEditMargin,
-                         ::testing::Values(MarginCase{"small_font", 9},
-                                           MarginCase{"thirteen_pixels", 13},
-                                           MarginCase{"larger_than_system", 60}),
+                         ::testing::Values(MarginCase{"own_font_smaller", 9, 2},
+                                           MarginCase{"thirteen_pixels", 13, 3},
+                                           MarginCase{"system_font_smaller", 16, 3},
+                                           MarginCase{"much_larger_than_system", 60, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A window with the edit and a second control to take the focus away.
