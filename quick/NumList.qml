@@ -49,6 +49,12 @@ Frame {
     ListView {
         id: view
 
+        function itemClicked(index: int) {
+            forceActiveFocus();
+            if (items.choosesByClick(index))
+                root.choose(index);
+        }
+
         anchors.fill: parent
         model: items
         clip: true
@@ -69,10 +75,7 @@ Frame {
             bottomPadding: 2
             highlighted: ListView.isCurrentItem
             focusPolicy: Qt.NoFocus
-            onClicked: {
-                view.forceActiveFocus();
-                root.choose(index);
-            }
+            onClicked: view.itemClicked(index)
             Accessible.role: Accessible.ListItem
             Accessible.name: text
         }

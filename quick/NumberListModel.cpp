@@ -5,6 +5,8 @@
 
 #include <Numtools/TextOrder.h>
 #include <Numtools/WholeValueTexts.h>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QtQml/qqmlinfo.h>
 #include <algorithm>
 #include <cstdint>
@@ -72,6 +74,19 @@ void NumberListModel::Show(QStringList texts) {
     FTexts = std::move(texts);
     endResetModel();
     emit textsChanged();
+}
+
+bool NumberListModel::choosesByClick(int index) {
+    // The view sees both clicks of a double click as clicks.
+    const bool second =
+        index == FClickedIndex && FSinceClick.isValid() &&
+        FSinceClick.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    FClickedIndex = index;
+    if (second)
+        FSinceClick.invalidate();
+    else
+        FSinceClick.start();
+    return !second;
 }
 
 int NumberListModel::rowCount(const QModelIndex& parent) const {

@@ -3,6 +3,7 @@
 
 #include <Numtools/NumberMask.h>
 #include <QAbstractListModel>
+#include <QElapsedTimer>
 #include <QList>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -38,6 +39,9 @@ public:
     const QStringList& texts() const { return FTexts; }
     int count() const { return static_cast<int>(FTexts.size()); }
 
+    // Whether a click on this item chooses it: not the second click of a double click.
+    Q_INVOKABLE bool choosesByClick(int index);
+
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -56,6 +60,8 @@ private:
     bool FSorted = false;
     QList<int> FValues;
     QStringList FTexts;
+    QElapsedTimer FSinceClick;
+    int FClickedIndex = -1;
 };
 
 } // namespace Numtools
