@@ -7,7 +7,9 @@ import QtQuick
 import QtQuick.Controls
 import Numtools
 
-Control {
+// An item rather than a Control: Qt Quick Controls 6.4 give each control a fixed
+// accessible role, and assistive technology is to read a static text.
+FocusScope {
     id: root
 
     enum NumericType {
@@ -32,6 +34,8 @@ Control {
     property int alignment: Qt.AlignRight
     // The inset, in pixels, from the right edge and from the top.
     readonly property alias margin: number.margin
+    // The font of the text; the application's or the window's unless set.
+    property alias font: field.font
 
     // Reduces the text to digits and the locale's separators, signed by the value.
     function stripText() {
@@ -57,7 +61,6 @@ Control {
     enabled: false
     implicitWidth: 85
     implicitHeight: field.implicitHeight
-    padding: 0
 
     Accessible.role: Accessible.StaticText
     Accessible.name: text
@@ -72,10 +75,11 @@ Control {
         readonly property bool inset: !activeFocus && root.alignment !== Qt.AlignLeft
 
         anchors.fill: parent
+        focus: true
         text: number.text
         onTextEdited: number.text = text
         // A display is never greyed: the text keeps its colour when the label is disabled.
-        color: root.palette.active.text
+        color: palette.active.text
         horizontalAlignment: activeFocus || root.alignment === Qt.AlignLeft
             ? TextInput.AlignLeft
             : root.alignment === Qt.AlignHCenter ? TextInput.AlignHCenter : TextInput.AlignRight

@@ -9,7 +9,9 @@ import QtQuick
 import QtQuick.Controls
 import Numtools
 
-Frame {
+// An item around a Frame: Qt Quick Controls 6.4 give each control a fixed accessible role,
+// and assistive technology is to read a list.
+FocusScope {
     id: root
 
     // The picture in locale form; a new one shows at the next values.
@@ -33,10 +35,12 @@ Frame {
         root.clicked(index);
     }
 
+    // The font of the items; the application's or the window's unless set.
+    property alias font: frame.font
+
     implicitWidth: 80
     implicitHeight: 160
-    padding: 1
-    focusPolicy: Qt.StrongFocus
+    activeFocusOnTab: true
 
     Accessible.role: Accessible.List
 
@@ -46,73 +50,82 @@ Frame {
         onValuesChanged: view.currentIndex = -1
     }
 
-    ListView {
-        id: view
-
-        function itemClicked(index: int) {
-            forceActiveFocus();
-            if (items.choosesByClick(index))
-                root.choose(index);
-        }
+    Frame {
+        id: frame
 
         anchors.fill: parent
-        model: items
-        clip: true
         focus: true
-        currentIndex: -1
-        keyNavigationEnabled: false
-        boundsBehavior: Flickable.StopAtBounds
-        highlightMoveDuration: 0
-        ScrollBar.vertical: ScrollBar {}
+        padding: 1
+        Accessible.ignored: true
 
-        delegate: ItemDelegate {
-            required property int index
-            required property var model
+        ListView {
+            id: view
 
-            width: ListView.view.width
-            text: model.display
-            topPadding: 2
-            bottomPadding: 2
-            highlighted: ListView.isCurrentItem
-            focusPolicy: Qt.NoFocus
-            onClicked: view.itemClicked(index)
-            Accessible.role: Accessible.ListItem
-            Accessible.name: text
-        }
-
-        // Arrows, pages, Home and End choose an item as a click does; a key that leaves the
-        // current item where it is runs nothing.
-        Keys.onPressed: event => {
-            const last = count - 1;
-            const row = currentItem ? currentItem.height : 1;
-            const page = Math.max(1, Math.floor(height / row) - 1);
-            let next = currentIndex;
-            switch (event.key) {
-            case Qt.Key_Up:
-                next = currentIndex - 1;
-                break;
-            case Qt.Key_Down:
-                next = currentIndex + 1;
-                break;
-            case Qt.Key_PageUp:
-                next = currentIndex - page;
-                break;
-            case Qt.Key_PageDown:
-                next = currentIndex + page;
-                break;
-            case Qt.Key_Home:
-                next = 0;
-                break;
-            case Qt.Key_End:
-                next = last;
-                break;
-            default:
-                return;
+            function itemClicked(index: int) {
+                forceActiveFocus();
+                if (items.choosesByClick(index))
+                    root.choose(index);
             }
-            event.accepted = true;
-            next = Math.max(0, Math.min(next, last));
-            if (last >= 0 && next !== currentIndex)
-                root.choose(next);
+
+            anchors.fill: parent
+            model: items
+            clip: true
+            focus: true
+            currentIndex: -1
+            keyNavigationEnabled: false
+            boundsBehavior: Flickable.StopAtBounds
+            highlightMoveDuration: 0
+            ScrollBar.vertical: ScrollBar {}
+
+            delegate: ItemDelegate {
+                required property int index
+                required property var model
+
+                width: ListView.view.width
+                text: model.display
+                topPadding: 2
+                bottomPadding: 2
+                highlighted: ListView.isCurrentItem
+                focusPolicy: Qt.NoFocus
+                onClicked: view.itemClicked(index)
+                Accessible.role: Accessible.ListItem
+                Accessible.name: text
+            }
+
+            // Arrows, pages, Home and End choose an item as a click does; a key that leaves the
+            // current item where it is runs nothing.
+            Keys.onPressed: event => {
+                const last = count - 1;
+                const row = currentItem ? currentItem.height : 1;
+                const page = Math.max(1, Math.floor(height / row) - 1);
+                let next = currentIndex;
+                switch (event.key) {
+                case Qt.Key_Up:
+                    next = currentIndex - 1;
+                    break;
+                case Qt.Key_Down:
+                    next = currentIndex + 1;
+                    break;
+                case Qt.Key_PageUp:
+                    next = currentIndex - page;
+                    break;
+                case Qt.Key_PageDown:
+                    next = currentIndex + page;
+                    break;
+                case Qt.Key_Home:
+                    next = 0;
+                    break;
+                case Qt.Key_End:
+                    next = last;
+                    break;
+                default:
+                    return;
+                }
+                event.accepted = true;
+                next = Math.max(0, Math.min(next, last));
+                if (last >= 0 && next !== currentIndex)
+                    root.choose(next);
+            }
         }
     }
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Runs the Qt Quick tests (tst_*.qml) with the widgets beside them: `widgets` gives the
-// texts that TNumLabel and TNumList show for the same settings.
+// texts that TNumLabel and TNumList show for the same settings, `accessible` what assistive
+// technology reads of an item.
+#include "AccessibleTexts.h"
 #include "WidgetTexts.h"
 
 #include <QApplication>
@@ -14,10 +16,12 @@ class Setup : public QObject {
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine) {
         engine->rootContext()->setContextProperty(QStringLiteral("widgets"), &FTexts);
+        engine->rootContext()->setContextProperty(QStringLiteral("accessible"), &FAccessible);
     }
 
 private:
     WidgetTexts FTexts;
+    AccessibleTexts FAccessible;
 };
 
 int main(int argc, char* argv[]) {

@@ -74,7 +74,17 @@ Item {
             verify(label.useRounding);
             verify(!label.enabled);
             compare(label.alignment, Qt.AlignRight);
-            compare(label.Accessible.role, Accessible.StaticText);
+        }
+
+        // Assistive technology reads a static text named by what it shows, unless it is
+        // given a name of its own.
+        function test_accessible() {
+            const label = makeLabel("en_US");
+            label.value = 3;
+            compare(accessible.role(label), Accessible.StaticText);
+            compare(accessible.name(label), "3.00");
+            label.Accessible.name = "Bons numéros";
+            compare(accessible.name(label), "Bons numéros");
         }
 
         SignalSpy {

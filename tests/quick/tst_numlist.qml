@@ -147,6 +147,11 @@ Item {
             verify(list.activeFocus);
         }
 
+        function test_accessible_list() {
+            const list = makeList("en_US");
+            compare(accessible.role(list), Accessible.List);
+        }
+
         function test_a_million_values() {
             const list = makeList("fr_FR");
             list.sorted = true;
