@@ -55,7 +55,12 @@ FocusScope {
 
         anchors.fill: parent
         focus: true
+        // A one-pixel frame around the rows, whatever the style's own padding.
         padding: 1
+        topPadding: 1
+        bottomPadding: 1
+        leftPadding: 1
+        rightPadding: 1
         Accessible.ignored: true
 
         ListView {

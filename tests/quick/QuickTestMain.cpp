@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Runs the Qt Quick tests (tst_*.qml) with the widgets beside them: `widgets` gives the
 // texts that TNumLabel and TNumList show for the same settings, `accessible` what assistive
-// technology reads of an item.
+// technology reads of an item, `platform` the platform's announcements.
 #include "AccessibleTexts.h"
+#include "PlatformEvents.h"
 #include "WidgetTexts.h"
 
 #include <QApplication>
@@ -17,11 +18,13 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine) {
         engine->rootContext()->setContextProperty(QStringLiteral("widgets"), &FTexts);
         engine->rootContext()->setContextProperty(QStringLiteral("accessible"), &FAccessible);
+        engine->rootContext()->setContextProperty(QStringLiteral("platform"), &FPlatform);
     }
 
 private:
     WidgetTexts FTexts;
     AccessibleTexts FAccessible;
+    PlatformEvents FPlatform;
 };
 
 int main(int argc, char* argv[]) {

@@ -46,4 +46,22 @@ TestCase {
         Numtools.useLocale("en_US");
         compare(Numtools.decimalSeparator, ".");
     }
+
+    SignalSpy {
+        id: settingsChanged
+
+        target: Numtools
+        signalName: "localeSettingsChanged"
+    }
+
+    // A locale change of the platform makes the controls read the user's locale again (the
+    // tests run in C.UTF-8: ".", "," and no currency symbol).
+    function test_locale_change_reads_the_settings_again() {
+        Numtools.useLocale("fr_FR");
+        settingsChanged.clear();
+        platform.announceLocaleChange();
+        compare(settingsChanged.count, 1);
+        compare(Numtools.decimalSeparator, ".");
+        compare(Numtools.thousandSeparator, ",");
+    }
 }
