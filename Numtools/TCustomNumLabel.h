@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <Numtools/NumberMask.h>
-#include <Numtools/NumericType.h>
+#include <Numtools/NumericValue.h>
 #include <Numtools/NumtoolsExport.h>
 #include <Numtools/TCustomStrEdit.h>
 #include <cstdint>
@@ -24,28 +23,28 @@ public:
     ///@{
     /// The value shown. SetValue formats a new value and raises EInvalidOp for one that is
     /// not a number, as comparing it would; an equal value changes nothing.
-    long double Value() const { return FValue; }
+    long double Value() const { return FNumber.Value(); }
     void SetValue(long double V);
     ///@}
     ///@{
     /// The picture in locale form, its first decimal separator standing for the point.
-    QString Mask() const { return FMask.Mask().Text(); }
+    QString Mask() const { return FNumber.Mask().Mask().Text(); }
     void SetMask(const QString& NewMask);
     ///@}
     ///@{
     /// The decimals of the mask; setting them rebuilds the mask.
-    quint16 Decimals() const { return FMask.Decimals(); }
+    quint16 Decimals() const { return FNumber.Mask().Decimals(); }
     void SetDecimals(quint16 NewDecimals);
     ///@}
     ///@{
     /// A plain number, a currency amount (the locale's symbol after it) or a percentage.
-    TNumericType NumericType() const { return FNumericType; }
+    TNumericType NumericType() const { return FNumber.NumericType(); }
     void SetNumericType(TNumericType T);
     ///@}
     ///@{
     /// Whether the whole-number conversions round (true) or truncate (false).
-    bool UseRounding() const { return FUseRounding; }
-    void SetUseRounding(bool Value) { FUseRounding = Value; }
+    bool UseRounding() const { return FNumber.UseRounding(); }
+    void SetUseRounding(bool Value) { FNumber.SetUseRounding(Value); }
     ///@}
 
     /// Shows the value through the mask and the numeric type.
@@ -67,13 +66,7 @@ public:
     virtual QString PlainText() const;
 
 private:
-    std::int32_t WholeWithin(long double Low, long double High) const;
-    QString SignedByValue(QString Digits) const;
-
-    TNumberMask FMask;
-    TNumericType FNumericType = ntGeneral;
-    bool FUseRounding = true;
-    long double FValue = 0;
+    TNumericValue FNumber;
 };
 
 } // namespace Numtools

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <Numtools/TControlCanvas.h>
 #include <Numtools/TCustomStrEdit.h>
-#include <algorithm>
+#include <Numtools/TextMargin.h>
 
 namespace Numtools {
 
@@ -10,9 +10,8 @@ TCustomStrEdit::TCustomStrEdit(QWidget* AOwner)
     , FMargin(CalcMargin()) {}
 
 int TCustomStrEdit::CalcMargin() const {
-    return std::min(TControlCanvas::TextHeight(TControlCanvas::SystemFont()),
-                    TControlCanvas::TextHeight(font())) /
-           4;
+    return TextMargin(TControlCanvas::TextHeight(TControlCanvas::SystemFont()),
+                      TControlCanvas::TextHeight(font()));
 }
 
 void TCustomStrEdit::SetAlignment(TAlignment A) {

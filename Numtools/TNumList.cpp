@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include <Numtools/FormatFloat.h>
 #include <Numtools/TNumList.h>
-#include <array>
-#include <optional>
+#include <Numtools/WholeValueTexts.h>
 
 namespace Numtools {
 
@@ -20,18 +18,7 @@ void TNumList::SetDecimals(quint16 NewDecimals) {
 }
 
 void TNumList::ShowValues(std::span<const std::uint8_t> values) {
-    const QString picture = FMask.WholePicture();
-    // A byte has 256 values: each is formatted once, and equal items share their text.
-    std::array<std::optional<QString>, 256> texts;
-    QStringList items;
-    items.reserve(static_cast<qsizetype>(values.size()));
-    for (const std::uint8_t v : values) {
-        std::optional<QString>& text = texts[v];
-        if (!text)
-            text = FormatFloat(picture, v);
-        items.append(*text);
-    }
-    SetItems(std::move(items));
+    SetItems(WholeValueTexts(FMask, values, Sorted()));
 }
 
 } // namespace Numtools

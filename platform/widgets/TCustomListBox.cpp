@@ -2,6 +2,7 @@
 #include "TListBoxModel.h"
 
 #include <Numtools/TCustomListBox.h>
+#include <Numtools/TextOrder.h>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -128,10 +129,7 @@ qsizetype TCustomListBox::AddItem(const QString& Item) {
 }
 
 bool TCustomListBox::TextLess(const QString& A, const QString& B) {
-    if (A.constData() == B.constData() && A.size() == B.size())
-        return false;
-    const int folded = A.compare(B, Qt::CaseInsensitive);
-    return folded != 0 ? folded < 0 : A < B;
+    return Numtools::TextLess(A, B);
 }
 
 } // namespace Numtools

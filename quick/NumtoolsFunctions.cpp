@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#include "NumtoolsFunctions.h"
+
+#include "LocaleWatch.h"
+
+#include <Numtools/Exception.h>
+#include <Numtools/FormatFloat.h>
+#include <Numtools/LocaleSettings.h>
+#include <Numtools/StrToInt.h>
+#include <QJSEngine>
+
+namespace Numtools {
+
+NumtoolsFunctions::NumtoolsFunctions(QObject* parent)
+    : QObject(parent) {
+    connect(LocaleWatch::Instance(), &LocaleWatch::Changed, this,
+            &NumtoolsFunctions::localeSettingsChanged);
+}
+
+QString NumtoolsFunctions::formatFloat(const QString& picture, double value) const {
+    return FormatFloat(picture, value);
+}
+
+int NumtoolsFunctions::strToInt(const QString& text) const {
+    try {
+        return StrToInt(text);
+    } catch (const Exception& error) {
+        if (QJSEngine* engine = qjsEngine(this))
+            engine->throwError(error.Message());
+        return 0;
+    }
+}
+
+void NumtoolsFunctions::useLocale(const QString& name) {
+    LocaleWatch::Instance()->Use(name);
+}
+
+QString NumtoolsFunctions::decimalSeparator() const {
+    return LocaleSettings().DecimalSeparator;
+}
+
+QString NumtoolsFunctions::thousandSeparator() const {
+    return LocaleSettings().ThousandSeparator;
+}
+
+QString NumtoolsFunctions::currencyString() const {
+    return LocaleSettings().CurrencyString;
+}
+
+} // namespace Numtools

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#include "PlatformEvents.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+void PlatformEvents::announceLocaleChange() const {
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+}
