@@ -15,7 +15,7 @@ TCustomEdit::TCustomEdit(QWidget* AOwner)
 }
 
 void TCustomEdit::Change() {
-    emit Changed();
+    Q_EMIT Changed();
     FOnChange.Dispatch(this);
 }
 

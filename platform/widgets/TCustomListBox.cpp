@@ -24,7 +24,7 @@ TCustomListBox::TCustomListBox(QWidget* AOwner)
 }
 
 void TCustomListBox::Click() {
-    emit Clicked();
+    Q_EMIT Clicked();
     FOnClick.Dispatch(this);
 }
 

@@ -78,7 +78,7 @@ public:
     /// runs long without a space, so that the box always fits the screen.
     static QString BoxQuote(QStringView Text);
 
-signals:
+Q_SIGNALS:
     /// The box is shown (modal) for an exception with this message; tests answer it from
     /// here.
     void ExceptionBoxShown(QMessageBox& Box, const QString& Message);

@@ -57,7 +57,7 @@ public:
     void SetOnChange(const TNotifyEvent& Value) { FOnChange = Value; }
     ///@}
 
-signals:
+Q_SIGNALS:
     /// The text has changed; emitted by Change before the handler runs.
     void Changed();
 

@@ -67,7 +67,7 @@ public:
     void SetOnClick(const TNotifyEvent& Value) { FOnClick = Value; }
     ///@}
 
-signals:
+Q_SIGNALS:
     /// The user has chosen an item with the mouse or the keyboard; emitted by Click before
     /// the handler runs.
     void Clicked();
