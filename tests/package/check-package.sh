@@ -31,8 +31,23 @@ case "$kind" in
         if [ "$kind" = shared ]; then
             ls "$scratch"/prefix/lib*/libNumtools.so.1 "$scratch"/prefix/lib*/libNumtoolsRuntime.so.1 >/dev/null
         fi
+        # The static package is found with its default components, the shared one by
+        # naming Widgets, which brings Runtime.
+        components=
+        [ "$kind" = shared ] && components=Widgets
         cmake -S "$consumer" -B "$scratch/consumer" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-            -DCMAKE_PREFIX_PATH="$scratch/prefix" >/dev/null
+            -DCMAKE_PREFIX_PATH="$scratch/prefix" -DNUMTOOLS_COMPONENTS=$components >/dev/null
+
+        # A program that only formats numbers: the Runtime component, linked with Qt Core
+        # alone.
+        cmake -S "$consumer" -B "$scratch/runtime-only" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DCMAKE_PREFIX_PATH="$scratch/prefix" -DNUMTOOLS_RUNTIME_ONLY=ON >/dev/null
+        cmake --build "$scratch/runtime-only" >/dev/null
+        if readelf -d "$scratch/runtime-only/runtime_consumer" | grep -E 'NEEDED.*(Qt6Gui|Qt6Widgets|libNumtools\.)'; then
+            echo "the Runtime component links more than Qt Core" >&2
+            exit 1
+        fi
+        "$scratch/runtime-only/runtime_consumer"
         ;;
     subdirectory)
         cmake -S "$consumer" -B "$scratch/consumer" -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -46,3 +61,4 @@ esac
 cmake --build "$scratch/consumer"
 "$scratch/consumer/consumer"
 "$scratch/consumer/runtime_consumer"
+
