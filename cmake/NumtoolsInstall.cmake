@@ -1,12 +1,15 @@
 # SPDX-License-Identifier: MIT
-# The install rules that the Numtools libraries share.
+# The install rules that the Numtools libraries share; with NUMTOOLS_INSTALL off they
+# install nothing.
 
 # numtools_install_headers(<library target> <headers...>)
 # Installs public headers, included as <Numtools/...>, and records them under the library
 # that a program links to use them: the test that compiles each installed header on its
 # own reads the record, so that a new header is covered once it is installed.
 function(numtools_install_headers target)
-    install(FILES ${ARGN} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Numtools)
+    if(NUMTOOLS_INSTALL)
+        install(FILES ${ARGN} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Numtools)
+    endif()
     get_property(targets GLOBAL PROPERTY NUMTOOLS_HEADER_TARGETS)
     if(NOT target IN_LIST targets)
         set_property(GLOBAL APPEND PROPERTY NUMTOOLS_HEADER_TARGETS ${target})
@@ -41,6 +44,9 @@ function(numtools_package_component name)
     string(JOIN "\n" entry "set(_Numtools_${name}_qt ${qt})"
         "set(_Numtools_${name}_depends ${depends})" "")
     set_property(GLOBAL APPEND_STRING PROPERTY NUMTOOLS_COMPONENT_TABLE "${entry}")
+    if(NOT NUMTOOLS_INSTALL)
+        return()
+    endif()
     install(TARGETS ${ARG_TARGET} EXPORT Numtools${name}Targets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
@@ -66,4 +72,6 @@ function(numtools_install_package)
         VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
     install(FILES ${config} ${version} DESTINATION ${NUMTOOLS_PACKAGE_DIR})
 endfunction()
-cmake_language(DEFER CALL numtools_install_package)
+if(NUMTOOLS_INSTALL)
+    cmake_language(DEFER CALL numtools_install_package)
+endif()

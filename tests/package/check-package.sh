@@ -62,3 +62,17 @@ cmake --build "$scratch/consumer"
 "$scratch/consumer/consumer"
 "$scratch/consumer/runtime_consumer"
 
+if [ "$kind" = subdirectory ]; then
+    # Taken in, the library installs nothing into the project's install, unless asked to.
+    cmake --install "$scratch/consumer" --prefix "$scratch/parent-prefix" >/dev/null
+    if [ -n "$(find "$scratch/parent-prefix" -type f 2>/dev/null)" ]; then
+        echo "the library installs into the parent project's install:" >&2
+        find "$scratch/parent-prefix" -type f >&2
+        exit 1
+    fi
+    cmake "$scratch/consumer" -DNUMTOOLS_INSTALL=ON >/dev/null
+    cmake --install "$scratch/consumer" --prefix "$scratch/asked-prefix" >/dev/null
+    ls "$scratch"/asked-prefix/include/Numtools/Numtools.h \
+        "$scratch"/asked-prefix/lib*/libNumtools.a \
+        "$scratch"/asked-prefix/lib*/cmake/Numtools/NumtoolsConfig.cmake >/dev/null
+fi
