@@ -2,16 +2,50 @@
 # SPDX-License-Identifier: MIT
 # Builds the consumer project in consumer/ against Numtools as another project would, and
 # runs it on Qt's offscreen platform.
-#   check-package.sh <source dir> <scratch dir> static|shared   the installed package
+#   check-package.sh <source dir> <scratch dir> static|shared [<plugin loader>]
+#                                                               the installed package
 #   check-package.sh <source dir> <scratch dir> subdirectory    the source tree, taken in
+# With a plugin loader (tests/package/LoadDesignerPlugin.cpp), the shared run also loads the
+# installed Designer plugin from the prefix.
 set -euo pipefail
 source=$1
 scratch=$2
 kind=$3
+plugin_loader=${4:-}
 consumer=$(dirname "$0")/consumer
 rm -rf "$scratch"
 mkdir -p "$scratch"
 export QT_QPA_PLATFORM=offscreen
+
+# The installed Designer plugin loads, as Designer loads it, with no library path set: it
+# finds the library through its RUNPATH. Installed with CMAKE_SKIP_INSTALL_RPATH, no file
+# carries a RUNPATH, and the plugin then needs the library on the loader's path.
+check_plugin() {
+    local prefix=$1 plugin loaded libdir
+    plugin=$(find "$prefix" -path '*/designer/libnumtools_designer.so')
+    loaded=$(env -u LD_LIBRARY_PATH "$plugin_loader" "$plugin")
+    if [ "$loaded" != $'Numtools::TNumLabel\nNumtools::TNumList' ]; then
+        echo "the installed plugin made: $loaded" >&2
+        exit 1
+    fi
+
+    cmake "$scratch/library" -DCMAKE_SKIP_INSTALL_RPATH=ON >/dev/null
+    cmake --build "$scratch/library" >/dev/null
+    cmake --install "$scratch/library" --prefix "$scratch/prefix-no-runpath" >/dev/null
+    find "$scratch/prefix-no-runpath" -name '*.so*' -type f | while read -r file; do
+        if readelf -d "$file" | grep -E 'RPATH|RUNPATH'; then
+            echo "$file keeps a RUNPATH" >&2
+            exit 1
+        fi
+    done
+    plugin=$(find "$scratch/prefix-no-runpath" -path '*/designer/libnumtools_designer.so')
+    if env -u LD_LIBRARY_PATH "$plugin_loader" "$plugin" >/dev/null 2>&1; then
+        echo "the plugin loads without its RUNPATH: the test proves nothing" >&2
+        exit 1
+    fi
+    libdir=$(dirname "$(find "$scratch/prefix-no-runpath" -name libNumtools.so.1)")
+    LD_LIBRARY_PATH=$libdir "$plugin_loader" "$plugin" >/dev/null
+}
 
 case "$kind" in
     static | shared)
@@ -48,6 +82,10 @@ case "$kind" in
             exit 1
         fi
         "$scratch/runtime-only/runtime_consumer"
+
+        if [ "$kind" = shared ] && [ -n "$plugin_loader" ]; then
+            check_plugin "$scratch/prefix"
+        fi
         ;;
     subdirectory)
         cmake -S "$consumer" -B "$scratch/consumer" -G Ninja -DCMAKE_BUILD_TYPE=Release \
