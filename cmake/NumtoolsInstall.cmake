@@ -21,13 +21,14 @@ endfunction()
 set(NUMTOOLS_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Numtools)
 
 # numtools_package_component(<name> TARGET <library target> QT <Qt modules...>
-#                            [DEPENDS <components...>] [DEFAULT])
+#                            [DEPENDS <components...>] [DEFAULT] [DESCRIPTION <text>])
 # A component of the package: find_package(Numtools COMPONENTS <name>) loads the library's
 # imported target after the components it depends on, and finds only the Qt modules that
 # they need. DEFAULT components are those that find_package(Numtools) without COMPONENTS
-# loads. A component depends only on components declared before it.
+# loads. A component depends only on components declared before it. With a DESCRIPTION,
+# the library also gets a pkg-config file named after the target.
 function(numtools_package_component name)
-    cmake_parse_arguments(ARG "DEFAULT" "TARGET" "QT;DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "DEFAULT" "TARGET;DESCRIPTION" "QT;DEPENDS" ${ARGN})
     get_property(components GLOBAL PROPERTY NUMTOOLS_COMPONENTS)
     foreach(dependency IN LISTS ARG_DEPENDS)
         if(NOT dependency IN_LIST components)
@@ -36,6 +37,7 @@ function(numtools_package_component name)
         endif()
     endforeach()
     set_property(GLOBAL APPEND PROPERTY NUMTOOLS_COMPONENTS ${name})
+    set_property(GLOBAL PROPERTY NUMTOOLS_COMPONENT_${name}_TARGET ${ARG_TARGET})
     if(ARG_DEFAULT)
         set_property(GLOBAL APPEND PROPERTY NUMTOOLS_DEFAULT_COMPONENTS ${name})
     endif()
@@ -53,6 +55,45 @@ function(numtools_package_component name)
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     install(EXPORT Numtools${name}Targets NAMESPACE Numtools::
         DESTINATION ${NUMTOOLS_PACKAGE_DIR})
+    if(ARG_DESCRIPTION)
+        numtools_install_pkgconfig(${ARG_TARGET} "${ARG_DESCRIPTION}" "${ARG_QT}" "${ARG_DEPENDS}")
+    endif()
+endfunction()
+
+# The pkg-config file of a component's library: its flags, and the Qt modules and Numtools
+# libraries it requires, which also carry the Qt flags a static build needs. Paths are
+# relative to the file's own folder, so that the install may move (cmake --install --prefix).
+function(numtools_install_pkgconfig target description qt_modules dependencies)
+    set(pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+    if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
+        set(PC_PREFIX ${CMAKE_INSTALL_PREFIX})
+        set(PC_LIBDIR ${CMAKE_INSTALL_FULL_LIBDIR})
+        set(PC_INCLUDEDIR ${CMAKE_INSTALL_FULL_INCLUDEDIR})
+    else()
+        file(RELATIVE_PATH up /${pc_dir} /)
+        string(REGEX REPLACE "/$" "" up "${up}")
+        set(PC_PREFIX "\${pcfiledir}/${up}")
+        set(PC_LIBDIR "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
+        set(PC_INCLUDEDIR "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
+    endif()
+    set(PC_NAME ${target})
+    set(PC_TARGET ${target})
+    set(PC_DESCRIPTION "${description}")
+    # The library's own definitions (a static build's); Qt's come with its files.
+    set(PC_DEFINES "$<FILTER:$<TARGET_PROPERTY:${target},INTERFACE_COMPILE_DEFINITIONS>,INCLUDE,^NUMTOOLS_>")
+    set(requires "")
+    foreach(dependency IN LISTS dependencies)
+        get_property(library GLOBAL PROPERTY NUMTOOLS_COMPONENT_${dependency}_TARGET)
+        list(APPEND requires "${library} = ${PROJECT_VERSION}")
+    endforeach()
+    foreach(module IN LISTS qt_modules)
+        list(APPEND requires "Qt6${module} >= 6.4")
+    endforeach()
+    list(JOIN requires ", " PC_REQUIRES)
+    set(configured ${PROJECT_BINARY_DIR}/pkgconfig/${target}.pc.in)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/Numtools.pc.in ${configured} @ONLY)
+    file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/pkgconfig/${target}.pc INPUT ${configured})
+    install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/${target}.pc DESTINATION ${pc_dir})
 endfunction()
 
 # The package's configuration, written once every component is declared: at the end of

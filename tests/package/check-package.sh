@@ -47,6 +47,31 @@ check_plugin() {
     LD_LIBRARY_PATH=$libdir "$plugin_loader" "$plugin" >/dev/null
 }
 
+# Both libraries through their pkg-config files, as a build without CMake uses them: a
+# program of each, compiled and linked with the flags alone (and -fPIC, which Qt asks of
+# the programs that use it), runs; the run-time library requires Qt Core alone.
+check_pkg_config() {
+    local pc_dir libdir
+    pc_dir=$(dirname "$(find "$scratch/prefix" -name Numtools.pc)")
+    export PKG_CONFIG_PATH=$pc_dir
+    if [ "$(pkg-config --modversion Numtools NumtoolsRuntime)" != $'1.0.0\n1.0.0' ] ||
+        [ "$(pkg-config --print-requires NumtoolsRuntime)" != "Qt6Core >= 6.4" ]; then
+        echo "wrong pkg-config files:" >&2
+        cat "$pc_dir"/*.pc >&2
+        exit 1
+    fi
+    libdir=$(pkg-config --variable=libdir Numtools)
+    # shellcheck disable=SC2046
+    c++ -std=c++20 -fPIC "$consumer/main.cpp" -o "$scratch/pc-consumer" \
+        $(pkg-config --cflags --libs Numtools) -Wl,-rpath,"$libdir"
+    # shellcheck disable=SC2046
+    c++ -std=c++20 -fPIC "$consumer/runtime_main.cpp" -o "$scratch/pc-runtime-consumer" \
+        $(pkg-config --cflags --libs NumtoolsRuntime) -Wl,-rpath,"$libdir"
+    "$scratch/pc-consumer"
+    "$scratch/pc-runtime-consumer"
+    unset PKG_CONFIG_PATH
+}
+
 case "$kind" in
     static | shared)
         shared=OFF
@@ -82,6 +107,7 @@ case "$kind" in
             exit 1
         fi
         "$scratch/runtime-only/runtime_consumer"
+        check_pkg_config
 
         if [ "$kind" = shared ] && [ -n "$plugin_loader" ]; then
             check_plugin "$scratch/prefix"
