@@ -72,6 +72,33 @@ check_pkg_config() {
     unset PKG_CONFIG_PATH
 }
 
+# The shared libraries export the library's names alone (cmake/Numtools.map): names in
+# namespace Numtools, among them the meta-objects of its classes, and the vtables, type
+# information and thunks of those classes.
+check_exports() {
+    local library file others wanted
+    for library in libNumtoolsRuntime.so.1 libNumtools.so.1; do
+        file=$(find "$scratch/prefix" -name "$library")
+        others=$(nm -D --defined-only -C "$file" | cut -d' ' -f3- |
+            grep -vE '^((typeinfo for|typeinfo name for|vtable for|VTT for|(non-)?virtual thunk to) )?Numtools::' || true)
+        if [ -n "$others" ]; then
+            echo "$library exports names that are not the library's:" >&2
+            echo "$others" >&2
+            exit 1
+        fi
+    done
+    # And they still export what programs use.
+    for wanted in 'libNumtools.so.1:Numtools::TNumLabel::staticMetaObject' \
+        'libNumtools.so.1:vtable for Numtools::TNumLabel' \
+        'libNumtoolsRuntime.so.1:typeinfo for Numtools::EConvertError'; do
+        file=$(find "$scratch/prefix" -name "${wanted%%:*}")
+        if ! grep -qF "${wanted#*:}" <<<"$(nm -D --defined-only -C "$file")"; then
+            echo "${wanted%%:*} does not export ${wanted#*:}" >&2
+            exit 1
+        fi
+    done
+}
+
 case "$kind" in
     static | shared)
         shared=OFF
@@ -109,6 +136,9 @@ case "$kind" in
         "$scratch/runtime-only/runtime_consumer"
         check_pkg_config
 
+        if [ "$kind" = shared ]; then
+            check_exports
+        fi
         if [ "$kind" = shared ] && [ -n "$plugin_loader" ]; then
             check_plugin "$scratch/prefix"
         fi
