@@ -14,7 +14,12 @@ function(numtools_install_headers target)
     if(NOT target IN_LIST targets)
         set_property(GLOBAL APPEND PROPERTY NUMTOOLS_HEADER_TARGETS ${target})
     endif()
-    set_property(GLOBAL APPEND PROPERTY NUMTOOLS_HEADERS_${target} ${ARGN})
+    set(headers "")
+    foreach(header IN LISTS ARGN)
+        cmake_path(ABSOLUTE_PATH header BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+        list(APPEND headers ${header})
+    endforeach()
+    set_property(GLOBAL APPEND PROPERTY NUMTOOLS_HEADERS_${target} ${headers})
 endfunction()
 
 # The CMake package that find_package(Numtools) reads.

@@ -138,6 +138,9 @@ case "$kind" in
 
         if [ "$kind" = shared ]; then
             check_exports
+            # The reference, with its main page, and its Qt Help file.
+            grep -q Pictures "$scratch/prefix/share/doc/numtools/html/index.html"
+            test -s "$scratch/prefix/share/doc/numtools/numtools.qch"
         fi
         if [ "$kind" = shared ] && [ -n "$plugin_loader" ]; then
             check_plugin "$scratch/prefix"

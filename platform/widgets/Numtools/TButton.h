@@ -11,7 +11,9 @@ namespace Numtools {
 /// button: Enter does not click it.
 class NUMTOOLS_EXPORT TButton : public QPushButton {
     Q_OBJECT
+    /// The button's text (QPushButton::text).
     Q_PROPERTY(QString Caption READ text WRITE setText)
+    /// The handler a click runs: OnClick().
     Q_PROPERTY(Numtools::TNotifyEvent OnClick READ OnClick WRITE SetOnClick)
 
 public:

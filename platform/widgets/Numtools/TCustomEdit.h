@@ -17,8 +17,10 @@ namespace Numtools {
 class NUMTOOLS_EXPORT TCustomEdit : public QLineEdit, public TControlProperties {
     Q_OBJECT
     NUMTOOLS_CONTROL_PROPERTIES
+    /// A single frame, or none: BorderStyle().
     Q_PROPERTY(
         Numtools::ControlTypes::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+    /// The text: Text().
     Q_PROPERTY(QString Text READ Text WRITE SetText)
 
 public:

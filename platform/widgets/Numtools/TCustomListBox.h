@@ -20,9 +20,12 @@ class TListBoxModel;
 class NUMTOOLS_EXPORT TCustomListBox : public QListView, public TControlProperties {
     Q_OBJECT
     NUMTOOLS_CONTROL_PROPERTIES
+    /// A single frame, or none: BorderStyle().
     Q_PROPERTY(
         Numtools::ControlTypes::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+    /// Whether the items are kept in the text order: Sorted().
     Q_PROPERTY(bool Sorted READ Sorted WRITE SetSorted)
+    /// The items' texts, in their order: Items().
     Q_PROPERTY(QStringList Items READ Items WRITE SetItems)
 
 public:

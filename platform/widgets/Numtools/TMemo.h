@@ -12,6 +12,7 @@ namespace Numtools {
 /// is still one line.
 class NUMTOOLS_EXPORT TMemo : public QPlainTextEdit {
     Q_OBJECT
+    /// The lines as typed: Lines().
     Q_PROPERTY(QStringList Lines READ Lines WRITE SetLines)
 
 public:
