@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // Loads a Designer plugin from the file given, as Designer does, makes each of its widgets
 // and prints their class names, one a line.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // Opens a Qt Help file as Qt Assistant and Qt Creator do, through a help collection of its
 // own, and checks that the reference is in it: the main page, and the controls' and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 # SPDX-License-Identifier: MIT
 # Builds the consumer project in consumer/ against Numtools as another project would, and
 # runs it on Qt's offscreen platform.
