@@ -1,7 +1,13 @@
 # SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 # SPDX-License-Identifier: MIT
 # The install rules that the Numtools libraries share; with NUMTOOLS_INSTALL off they
-# install nothing.
+# install nothing. Each rule names its install component, so that a distribution installs
+# each set of files into its own package (cmake --install <build> --component <name>):
+#   Numtools_Runtime        the shared libraries, by their versioned names
+#   Numtools_Development    headers, static libraries, the shared libraries' unversioned
+#                           links, the CMake package and the pkg-config files
+#   Numtools_Designer       the Qt Designer plugin (designer/)
+#   Numtools_Documentation  the reference in HTML and as a Qt Help file (docs/)
 
 # numtools_install_headers(<library target> <headers...>)
 # Installs public headers, included as <Numtools/...>, and records them under the library
@@ -9,7 +15,8 @@
 # own reads the record, so that a new header is covered once it is installed.
 function(numtools_install_headers target)
     if(NUMTOOLS_INSTALL)
-        install(FILES ${ARGN} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Numtools)
+        install(FILES ${ARGN} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Numtools
+            COMPONENT Numtools_Development)
     endif()
     get_property(targets GLOBAL PROPERTY NUMTOOLS_HEADER_TARGETS)
     if(NOT target IN_LIST targets)
@@ -57,10 +64,11 @@ function(numtools_package_component name)
     endif()
     install(TARGETS ${ARG_TARGET} EXPORT Numtools${name}Targets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+            COMPONENT Numtools_Runtime NAMELINK_COMPONENT Numtools_Development
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Numtools_Development
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Numtools_Runtime)
     install(EXPORT Numtools${name}Targets NAMESPACE Numtools::
-        DESTINATION ${NUMTOOLS_PACKAGE_DIR})
+        DESTINATION ${NUMTOOLS_PACKAGE_DIR} COMPONENT Numtools_Development)
     if(ARG_DESCRIPTION)
         numtools_install_pkgconfig(${ARG_TARGET} "${ARG_DESCRIPTION}" "${ARG_QT}" "${ARG_DEPENDS}")
     endif()
@@ -99,7 +107,8 @@ function(numtools_install_pkgconfig target description qt_modules dependencies)
     set(configured ${PROJECT_BINARY_DIR}/pkgconfig/${target}.pc.in)
     configure_file(${PROJECT_SOURCE_DIR}/cmake/Numtools.pc.in ${configured} @ONLY)
     file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/pkgconfig/${target}.pc INPUT ${configured})
-    install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/${target}.pc DESTINATION ${pc_dir})
+    install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/${target}.pc DESTINATION ${pc_dir}
+        COMPONENT Numtools_Development)
 endfunction()
 
 # The package's configuration, written once every component is declared: at the end of
@@ -117,7 +126,8 @@ function(numtools_install_package)
         ${config} INSTALL_DESTINATION ${NUMTOOLS_PACKAGE_DIR})
     write_basic_package_version_file(${version}
         VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
-    install(FILES ${config} ${version} DESTINATION ${NUMTOOLS_PACKAGE_DIR})
+    install(FILES ${config} ${version} DESTINATION ${NUMTOOLS_PACKAGE_DIR}
+        COMPONENT Numtools_Development)
 endfunction()
 if(NUMTOOLS_INSTALL)
     cmake_language(DEFER CALL numtools_install_package)

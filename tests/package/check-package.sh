@@ -100,6 +100,42 @@ check_exports() {
     done
 }
 
+# The install components, as a distribution packages them: each holds only its own kind
+# of file, and together they hold the whole install.
+check_components() {
+    local component files wrong
+    for component in Numtools_Runtime Numtools_Development Numtools_Designer \
+        Numtools_Documentation; do
+        cmake --install "$scratch/library" --prefix "$scratch/components/$component" \
+            --component "$component" >/dev/null
+        # A component with no files (the shared libraries of a static build) makes no folder.
+        mkdir -p "$scratch/components/$component"
+        files=$(cd "$scratch/components/$component" && find . ! -type d | sort)
+        case "$component" in
+            Numtools_Runtime) pattern='/lib[^/]*\.so\.[0-9][.0-9]*$' ;;
+            Numtools_Development) pattern='^\./(include/Numtools/|lib[^/]*/(lib[^/]*\.(a|so)$|cmake/Numtools/|pkgconfig/))' ;;
+            Numtools_Designer) pattern='/qt6/plugins/designer/[^/]*\.so$' ;;
+            Numtools_Documentation) pattern='^\./share/doc/numtools/' ;;
+        esac
+        wrong=$(grep -vE "$pattern" <<<"$files" | grep -v '^$' || true)
+        if [ -n "$wrong" ]; then
+            echo "the install component $component holds:" >&2
+            echo "$wrong" >&2
+            exit 1
+        fi
+        echo "$files" >>"$scratch/components/all"
+    done
+    if ! diff <(cd "$scratch/prefix" && find . ! -type d | sort) \
+        <(grep -v '^$' "$scratch/components/all" | sort); then
+        echo "the install components do not make up the whole install (< only in the install)" >&2
+        exit 1
+    fi
+    if [ "$kind" = shared ] && ! grep -q 'libNumtools\.so\.1$' <<<"$(cat "$scratch/components/all")"; then
+        echo "the shared library is in no install component" >&2
+        exit 1
+    fi
+}
+
 case "$kind" in
     static | shared)
         shared=OFF
@@ -108,6 +144,7 @@ case "$kind" in
             -DBUILD_SHARED_LIBS=$shared -DLOTO_BUILD_PROGRAMS=OFF -DBUILD_TESTING=OFF >/dev/null
         cmake --build "$scratch/library" >/dev/null
         cmake --install "$scratch/library" --prefix "$scratch/prefix" >/dev/null
+        check_components
         # Only the public headers are installed, each included as <Numtools/...>.
         for private in CodePoints.h ExtendedDecimal.h TListBoxModel.h; do
             if [ -e "$scratch/prefix/include/Numtools/$private" ]; then
