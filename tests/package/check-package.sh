@@ -112,7 +112,8 @@ check_components() {
         mkdir -p "$scratch/components/$component"
         files=$(cd "$scratch/components/$component" && find . ! -type d | sort)
         case "$component" in
-            Numtools_Runtime) pattern='/lib[^/]*\.so\.[0-9][.0-9]*$' ;;
+            # Shared libraries, and a QML module's files under Qt's QML folder.
+            Numtools_Runtime) pattern='/lib[^/]*\.so\.[0-9][.0-9]*$|/qt6/qml/Numtools/' ;;
             Numtools_Development) pattern='^\./(include/Numtools/|lib[^/]*/(lib[^/]*\.(a|so)$|cmake/Numtools/|pkgconfig/))' ;;
             Numtools_Designer) pattern='/qt6/plugins/designer/[^/]*\.so$' ;;
             Numtools_Documentation) pattern='^\./share/doc/numtools/' ;;
