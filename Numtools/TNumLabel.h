@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 #pragma once
 
@@ -11,14 +12,20 @@ namespace Numtools {
 /// beside the edit's (Color, BorderStyle, Text) and the controls' shared ones.
 class NUMTOOLS_EXPORT TNumLabel : public TCustomNumLabel {
     Q_OBJECT
+    /// The decimals of the mask: TCustomNumLabel::Decimals().
     Q_PROPERTY(quint16 Decimals READ Decimals WRITE SetDecimals)
+    /// The picture in locale form: TCustomNumLabel::Mask().
     Q_PROPERTY(QString Mask READ Mask WRITE SetMask)
+    /// A plain number, a currency amount or a percentage: TCustomNumLabel::NumericType().
     Q_PROPERTY(Numtools::TNumericType NumericType READ NumericType WRITE SetNumericType)
+    /// Whether the whole-number conversions round: TCustomNumLabel::UseRounding().
     Q_PROPERTY(bool UseRounding READ UseRounding WRITE SetUseRounding)
+    /// Whether the height follows the font: TCustomEdit::AutoSize().
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
-    // Layouts store a double; the value itself is extended.
+    /// The value shown: TCustomNumLabel::Value(). Layouts store a double; the value itself
+    /// is extended.
     Q_PROPERTY(double Value READ StoredValue WRITE SetStoredValue)
-    // Runs whenever the shown text changes.
+    /// The handler that runs whenever the shown text changes: TCustomEdit::OnChange().
     Q_PROPERTY(Numtools::TNotifyEvent OnChange READ OnChange WRITE SetOnChange)
 
 public:

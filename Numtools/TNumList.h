@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 #pragma once
 
@@ -15,11 +16,16 @@ namespace Numtools {
 /// Items) and the controls' shared ones.
 class NUMTOOLS_EXPORT TNumList : public TCustomListBox {
     Q_OBJECT
+    /// The decimals of the mask: Decimals().
     Q_PROPERTY(quint16 Decimals READ Decimals WRITE SetDecimals)
+    /// The picture in locale form: Mask().
     Q_PROPERTY(QString Mask READ Mask WRITE SetMask)
+    /// One column that scrolls down (0), or as many side by side: TCustomListBox::Columns().
     Q_PROPERTY(int Columns READ Columns WRITE SetColumns)
+    /// Where the list sits in its parent: TControlProperties::Align().
     Q_PROPERTY(Numtools::ControlTypes::TAlign Align READ Align WRITE SetAlign)
-    // Runs when the user chooses an item with the mouse or the keyboard.
+    /// The handler that runs when the user chooses an item with the mouse or the keyboard:
+    /// TCustomListBox::OnClick().
     Q_PROPERTY(Numtools::TNotifyEvent OnClick READ OnClick WRITE SetOnClick)
 
 public:

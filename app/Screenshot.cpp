@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // Saves a picture of the main window after one click on a bet of 1 to 6:
 // loto_screenshot <file.png>. Run on the offscreen platform by scripts/screenshot.

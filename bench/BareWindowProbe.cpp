@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // A bare Qt window of the main window's stored size, started and ended as the start-up
 // probe is: the yardstick for the program's start-up.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // One click of "Tirage" on the real window with a valid bet: draw, list, count and the
 // repaint requests, without the painting itself.

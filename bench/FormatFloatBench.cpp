@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // FormatFloat through the common pictures, into a QString and into a buffer, beside
 // std::to_chars of the same extended values with the same number of decimals.

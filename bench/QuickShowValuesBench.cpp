@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // The QML NumList showing sorted values until the window has drawn them, beside the widget
 // list (show_values_bench): the cost must grow with the number of values, and the list view

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // ShowValues into a sorted number list, up to the list being painted: the cost must grow
 // as N log N (or better), never as N squared.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // loto-sim's counting loop beside a bare loop of as many generator steps, and the whole
 // run on 1, 2, 4, 8 and all cores.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // Start-up of the program against a bare Qt window, both spawned as processes on the
 // offscreen platform, in turn, N times each: median wall time from spawn to exit and

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // The program's start-up, ending as soon as the window is shown and the event loop idle.
 #include "LotoMain.h"

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // The main window's widgets in stock Qt (four labels, a list, a button, a multi-line and a
 // single-line edit, same texts and fonts) with no layout reader and no controls of ours:

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // StrToInt beside std::from_chars on the same texts, and one click's draw and count.
 #include "LottoDraw.h"

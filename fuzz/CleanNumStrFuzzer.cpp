@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // CleanNumStr on any text with any set of allowed characters: the result holds only allowed
 // characters, "+", "-" and "E", is at most one character longer than the text, and starts

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // Formats any 80-bit pattern through any picture in an English and a French setting: no
 // crash, a result no longer than the picture allows, the same digits in both settings, the

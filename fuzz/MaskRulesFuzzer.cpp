@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // Runs SetMask, SetDecimals and separator changes in any order on a mask and checks the
 // mask after every step against a second reading of the rules on UTF-32 strings: the same

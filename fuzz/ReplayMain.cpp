@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // Runs a fuzzer's entry point over files and folders given on the command line, so that
 // each fuzzer's corpus replays as a plain program where libFuzzer is not available.

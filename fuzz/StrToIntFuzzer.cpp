@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // Checks StrToInt against a second reading of the same grammar: the same value or the
 // same error for every text.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // The numeric label: a value shown through a mask, as a plain number, a currency amount or
 // a percentage, right-aligned or centred and inset by the margin while it has no focus.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // The number list: bytes shown through the part of the mask before its decimal separator,
 // in the text order when sorted ("12" before "3"), in a list view that makes items only for

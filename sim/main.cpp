@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // loto-sim: many of the window's draws at once, counted for one bet beside the exact odds.
 #include "BetLines.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 # SPDX-License-Identifier: MIT
 """Draws the program's icon: two lottery balls, the front one marked 7.
 

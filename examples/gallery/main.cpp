@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // The gallery of the number controls: numtools-gallery [--locale fr_FR] [--screenshot file.png]
 #include "GalleryWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // The number controls in QML, row for row as the widget gallery shows them: a NumLabel for
 // each mask and numeric type, a NumList for each of four masks, and a combo box that

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // The gallery of the number controls in QML:
 //   numtools-quick-gallery [--locale fr_FR] [--screenshot file.png]

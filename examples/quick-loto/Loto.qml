@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // The lottery window in QML: a bet of six numbers, one per line; each press of "Tirage"
 // draws six distinct numbers from 1 to 49, lists them as texts in order, and shows how

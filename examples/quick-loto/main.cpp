@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // The lottery window's draw in QML: numtools-quick-loto [--bet 1,2,3,4,5,6] [--click N]
 // --bet types the numbers into the bet, one a line; --click N presses "Tirage" N times,

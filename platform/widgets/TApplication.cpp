@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 #include <Numtools/Exception.h>
 #include <Numtools/LocaleSettings.h>
@@ -149,7 +150,7 @@ void TApplication::HandleException(const std::exception& E) {
     // A bet line is shown as it was typed, never read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
-    QTimer::singleShot(0, &box, [this, &box, &message] { emit ExceptionBoxShown(box, message); });
+    QTimer::singleShot(0, &box, [this, &box, &message] { Q_EMIT ExceptionBoxShown(box, message); });
     // The box takes its size as it is shown, after it was centred on its parent: keep it
     // whole on the screen.
     box.show();

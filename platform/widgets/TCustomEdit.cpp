@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 #include <Numtools/TControlCanvas.h>
 #include <Numtools/TCustomEdit.h>
@@ -15,7 +16,7 @@ TCustomEdit::TCustomEdit(QWidget* AOwner)
 }
 
 void TCustomEdit::Change() {
-    emit Changed();
+    Q_EMIT Changed();
     FOnChange.Dispatch(this);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 #include "TListBoxModel.h"
 
@@ -25,7 +26,7 @@ TCustomListBox::TCustomListBox(QWidget* AOwner)
 }
 
 void TCustomListBox::Click() {
-    emit Clicked();
+    Q_EMIT Clicked();
     FOnClick.Dispatch(this);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // Ten thousand clicks on the real window with bets of every kind: each click must list
 // the draw the generator predicts, count what an independent reading counts, and report

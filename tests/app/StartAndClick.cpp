@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // The program's own start-up, one click with a valid bet and one with the empty bet (its
 // error box answered), then the window closed: the run that memcheck watches.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // The real window under the fonts of the desktop it runs on. CTest runs this program once for
 // each system sans-serif, with a font configuration of its own that also holds the program's

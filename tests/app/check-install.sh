@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 # SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and checks what a desktop needs: the program,
 # its desktop entry, its launcher icons in the hicolor theme and its metainfo, each valid,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 # SPDX-License-Identifier: MIT
 # Starts the built program where no display opens: each time it must say so in one line
 # on stderr and exit 1, before Qt would abort.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 # SPDX-License-Identifier: MIT
 # Starts the built program on a virtual display of the given size under the given LANG,
 # waits for its window to appear by its caption and checks its place: 639, 708, or moved

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 # SPDX-License-Identifier: MIT
 # Configures the project as on a machine without GoogleTest, Google Benchmark and Doxygen:
 # the configuration succeeds with the libraries, the programs and the fuzzers' replays, and

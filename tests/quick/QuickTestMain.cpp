@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // Runs the Qt Quick tests (tst_*.qml) with the widgets beside them: `widgets` gives the
 // texts that TNumLabel and TNumList show for the same settings, `accessible` what assistive

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 # SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix, then loads the module from there with Qt's qml
 # runtime, QML_IMPORT_PATH alone naming the prefix's QML folder, and finds Numtools::Quick

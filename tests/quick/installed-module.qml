@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // Run by Qt's qml runtime against the installed module: exits with 0 when the controls and
 // the singleton work, 1 otherwise.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 # SPDX-License-Identifier: MIT
 # Runs loto-sim once with a small number of draws and checks what it prints.
 # Usage: sim-run.sh <loto-sim>

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 #pragma once
 
@@ -78,7 +79,7 @@ public:
     /// runs long without a space, so that the box always fits the screen.
     static QString BoxQuote(QStringView Text);
 
-signals:
+Q_SIGNALS:
     /// The box is shown (modal) for an exception with this message; tests answer it from
     /// here.
     void ExceptionBoxShown(QMessageBox& Box, const QString& Message);

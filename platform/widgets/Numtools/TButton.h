@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 #pragma once
 
@@ -11,7 +12,9 @@ namespace Numtools {
 /// button: Enter does not click it.
 class NUMTOOLS_EXPORT TButton : public QPushButton {
     Q_OBJECT
+    /// The button's text (QPushButton::text).
     Q_PROPERTY(QString Caption READ text WRITE setText)
+    /// The handler a click runs: OnClick().
     Q_PROPERTY(Numtools::TNotifyEvent OnClick READ OnClick WRITE SetOnClick)
 
 public:

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 #pragma once
 
@@ -17,8 +18,10 @@ namespace Numtools {
 class NUMTOOLS_EXPORT TCustomEdit : public QLineEdit, public TControlProperties {
     Q_OBJECT
     NUMTOOLS_CONTROL_PROPERTIES
+    /// A single frame, or none: BorderStyle().
     Q_PROPERTY(
         Numtools::ControlTypes::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+    /// The text: Text().
     Q_PROPERTY(QString Text READ Text WRITE SetText)
 
 public:
@@ -57,7 +60,7 @@ public:
     void SetOnChange(const TNotifyEvent& Value) { FOnChange = Value; }
     ///@}
 
-signals:
+Q_SIGNALS:
     /// The text has changed; emitted by Change before the handler runs.
     void Changed();
 

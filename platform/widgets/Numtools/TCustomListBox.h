@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 #pragma once
 
@@ -20,9 +21,12 @@ class TListBoxModel;
 class NUMTOOLS_EXPORT TCustomListBox : public QListView, public TControlProperties {
     Q_OBJECT
     NUMTOOLS_CONTROL_PROPERTIES
+    /// A single frame, or none: BorderStyle().
     Q_PROPERTY(
         Numtools::ControlTypes::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+    /// Whether the items are kept in the text order: Sorted().
     Q_PROPERTY(bool Sorted READ Sorted WRITE SetSorted)
+    /// The items' texts, in their order: Items().
     Q_PROPERTY(QStringList Items READ Items WRITE SetItems)
 
 public:
@@ -67,7 +71,7 @@ public:
     void SetOnClick(const TNotifyEvent& Value) { FOnClick = Value; }
     ///@}
 
-signals:
+Q_SIGNALS:
     /// The user has chosen an item with the mouse or the keyboard; emitted by Click before
     /// the handler runs.
     void Clicked();

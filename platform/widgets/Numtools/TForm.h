@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 #pragma once
 
@@ -16,14 +17,20 @@ namespace Numtools {
 /// whole window fits on the screen there, and otherwise moves just enough to be on it.
 class NUMTOOLS_EXPORT TForm : public QWidget {
     Q_OBJECT
+    /// The window's title (QWidget::windowTitle).
     Q_PROPERTY(QString Caption READ windowTitle WRITE setWindowTitle)
+    /// The client area's colour: Color().
     Q_PROPERTY(Numtools::ControlTypes::TColor Color READ Color WRITE SetColor)
+    /// Whether the client area fits the components: AutoSize().
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+    /// Whether the components show their tool tips: ShowHint().
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
-    // The design resolution the stored positions are in, and the character height of the
-    // form's font there; the layout records them, the form takes pixels as they are.
+    /// The design resolution the stored positions are in. The layout records it and the
+    /// character height of the form's font there; the form takes pixels as they are.
     Q_PROPERTY(int PixelsPerInch MEMBER FPixelsPerInch)
+    /// The character height of the form's font at the design resolution; recorded only.
     Q_PROPERTY(int TextHeight MEMBER FTextHeight)
+    /// A flag that layouts carry; recorded only.
     Q_PROPERTY(bool OldCreateOrder MEMBER FOldCreateOrder)
 
 public:

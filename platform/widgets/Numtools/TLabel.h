@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 #pragma once
 
@@ -10,7 +11,9 @@ namespace Numtools {
 /// itself to its caption in its font.
 class NUMTOOLS_EXPORT TLabel : public QLabel {
     Q_OBJECT
+    /// The label's text: SetCaption().
     Q_PROPERTY(QString Caption READ text WRITE SetCaption)
+    /// Whether the label sizes itself to its caption: AutoSize().
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
 
 public:

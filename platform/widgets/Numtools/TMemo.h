@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 #pragma once
 
@@ -12,6 +13,7 @@ namespace Numtools {
 /// is still one line.
 class NUMTOOLS_EXPORT TMemo : public QPlainTextEdit {
     Q_OBJECT
+    /// The lines as typed: Lines().
     Q_PROPERTY(QStringList Lines READ Lines WRITE SetLines)
 
 public:

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // Uses the number controls and the formatter beside names of its own that the library
 // also has: none of the library's names or enumerators may clash with them.

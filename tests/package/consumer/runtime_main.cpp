@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // Formats and converts numbers with the run-time library alone: Qt Core, no widgets.
 #include <Numtools/Exception.h>
