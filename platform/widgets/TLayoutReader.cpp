@@ -19,6 +19,11 @@ namespace Numtools {
 
 namespace {
 
+// A fault of the line being read; the reader adds the layout and the line.
+struct TFault {
+    QString Text;
+};
+
 struct TValue {
     enum TKind { Integer, Decimal, String, Name, List };
     TKind Kind = Integer;
@@ -32,8 +37,10 @@ struct TValue {
 // Reads one value; nullopt when the text is not exactly one value.
 class TValueParser {
 public:
-    explicit TValueParser(QStringView Text)
-        : FText(Text) {}
+    // Property names the value in messages.
+    TValueParser(QStringView Text, QStringView Property)
+        : FText(Text)
+        , FProperty(Property) {}
 
     std::optional<TValue> ParseAll() {
         std::optional<TValue> value = Parse();
@@ -93,8 +100,12 @@ private:
         if (Take(u']'))
             return value;
         do {
+            // Lists hold strings and names only: a second "[" is refused before it is read.
+            SkipSpaces();
+            if (FPos < FText.size() && FText[FPos] == u'[')
+                throw TFault{QStringLiteral("liste dans une liste pour %1").arg(FProperty)};
             std::optional<TValue> item = Parse();
-            if (!item || item->Kind == TValue::List)
+            if (!item)
                 return std::nullopt;
             value.Items.push_back(std::move(*item));
             SkipSpaces();
@@ -151,12 +162,8 @@ private:
     }
 
     QStringView FText;
+    QStringView FProperty;
     qsizetype FPos = 0;
-};
-
-// A fault of the line being read; the reader adds the layout and the line.
-struct TFault {
-    QString Text;
 };
 
 QString ClassOf(const QObject& Object) {
@@ -547,7 +554,8 @@ QList<QWidget*> TLayoutReader::Read(QWidget& Root) const {
             } else if (const std::optional<TPropertyLine> property = PropertyLine(line)) {
                 if (!current)
                     throw TFault{QStringLiteral("propriété hors de tout composant")};
-                const std::optional<TValue> value = TValueParser(property->Value).ParseAll();
+                const std::optional<TValue> value =
+                    TValueParser(property->Value, property->Name).ParseAll();
                 if (!value)
                     throw TFault{QStringLiteral("valeur illisible pour %1 : %2")
                                      .arg(property->Name, property->Value.trimmed())};

@@ -299,6 +299,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "[fsBold, fsShadow]"},
         FaultCase{"UnknownHandler", "Main: TTestForm\nB: TButton\n    OnClick = Missing\n",
                   "Test.layout, ligne 3 : gestionnaire inconnu TTestForm.Missing"},
+        FaultCase{"ListInAList", head + "    Font.Style = [fsBold, [fsItalic]]\n",
+                  "Test.layout, ligne 3 : liste dans une liste pour Font.Style"},
+        // Refused at the second "[", before any depth is reached.
+        FaultCase{"DeeplyNestedLists", head + "    Lines = " + QString(100000, u'[') + "\n",
+                  "Test.layout, ligne 3 : liste dans une liste pour Lines"},
         FaultCase{"UnterminatedString", head + "    Caption = \"open\n",
                   "Test.layout, ligne 3 : valeur illisible pour Caption : \"open"},
         FaultCase{"TextAfterTheValue", head + "    Left = 1 2\n",
