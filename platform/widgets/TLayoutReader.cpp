@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QMetaEnum>
 #include <QMetaProperty>
+#include <QSet>
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -253,9 +254,14 @@ public:
                                                                          : Qt::ClickFocus);
         if (Property == u"TabOrder") {
             const qlonglong order = WholeOf(Target, Property, Value, -1, 32767);
-            std::erase_if(FTabOrders, [&](const auto& entry) { return entry.second == &Target; });
-            if (order >= 0)
+            // A later TabOrder of the same control replaces the earlier one.
+            if (const auto earlier = FTabOrderAt.constFind(&Target); earlier != FTabOrderAt.cend())
+                FTabOrders[*earlier].second = nullptr;
+            FTabOrderAt.remove(&Target);
+            if (order >= 0) {
+                FTabOrderAt.insert(&Target, FTabOrders.size());
                 FTabOrders.emplace_back(order, &Target);
+            }
             return;
         }
         WritePublished(Target, Property, Value);
@@ -446,7 +452,9 @@ private:
     }
 
     QWidget& FRoot;
+    // In stored order; an entry replaced by a later TabOrder has no control.
     std::vector<std::pair<qlonglong, QWidget*>>& FTabOrders;
+    QHash<const QWidget*, std::size_t> FTabOrderAt;
 };
 
 // A name: a letter or "_", then letters, digits and "_"; empty when there is none at Pos.
@@ -523,6 +531,10 @@ QList<QWidget*> TLayoutReader::Read(QWidget& Root) const {
     std::vector<std::pair<qlonglong, QWidget*>> tabOrders;
     TPropertyWriter writer(Root, tabOrders);
     QWidget* current = nullptr;
+    // The names taken among the form's components, for a check that stays linear.
+    QSet<QString> names;
+    for (const QObject* child : Root.children())
+        names.insert(child->objectName());
     const QStringList lines = FText.split(u'\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int lineNumber = static_cast<int>(i + 1);
@@ -541,12 +553,13 @@ QList<QWidget*> TLayoutReader::Read(QWidget& Root) const {
                         throw TFault{QStringLiteral("fiche de classe %1 attendue, %2 trouvée")
                                          .arg(ClassOf(Root), className)};
                     Root.setObjectName(name);
+                    names.insert(name);
                     current = &Root;
                     continue;
                 }
-                if (name == Root.objectName() ||
-                    Root.findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
+                if (names.contains(name))
                     throw TFault{QStringLiteral("nom de composant déjà pris %1").arg(name)};
+                names.insert(name);
                 current = TComponentClasses::Create(className, Root);
                 if (!current)
                     throw TFault{QStringLiteral("classe inconnue %1").arg(className)};
@@ -572,6 +585,7 @@ QList<QWidget*> TLayoutReader::Read(QWidget& Root) const {
 
     std::stable_sort(tabOrders.begin(), tabOrders.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::erase_if(tabOrders, [](const auto& entry) { return !entry.second; });
     QList<QWidget*> tabOrder;
     for (const auto& entry : tabOrders) {
         if (!tabOrder.isEmpty())
