@@ -35,93 +35,158 @@ struct TValue {
     std::vector<TValue> Items;
 };
 
-// Reads one value; nullopt when the text is not exactly one value.
+// The one lexer of every line: a name is an ASCII letter or "_", then ASCII letters, digits
+// and "_" (the names of classes, handlers and enumeration values in code); a blank is a space
+// or a tab. Nothing else counts as either, wherever it stands.
+class TLexer {
+public:
+    explicit TLexer(QStringView Text)
+        : FText(Text) {}
+
+    bool AtEnd() const { return FPos >= FText.size(); }
+    bool At(QChar C) const { return !AtEnd() && FText[FPos] == C; }
+    qsizetype Pos() const { return FPos; }
+    QStringView Since(qsizetype Start) const { return FText.sliced(Start, FPos - Start); }
+    QStringView Rest() const { return FText.sliced(FPos); }
+
+    bool Take(QChar C) {
+        if (!At(C))
+            return false;
+        ++FPos;
+        return true;
+    }
+
+    // Any one character; at the end, nothing.
+    std::optional<QChar> Next() {
+        if (AtEnd())
+            return std::nullopt;
+        return FText[FPos++];
+    }
+
+    void SkipBlanks() {
+        while (At(u' ') || At(u'\t'))
+            ++FPos;
+    }
+
+    static bool IsNameStart(QChar C) {
+        return (C >= u'A' && C <= u'Z') || (C >= u'a' && C <= u'z') || C == u'_';
+    }
+    static bool IsDigit(QChar C) { return C >= u'0' && C <= u'9'; }
+    bool AtNameStart() const { return !AtEnd() && IsNameStart(FText[FPos]); }
+    bool AtDigit() const { return !AtEnd() && IsDigit(FText[FPos]); }
+
+    // The name at the position; empty when there is none.
+    QStringView Name() {
+        const qsizetype start = FPos;
+        if (AtNameStart())
+            while (!AtEnd() && (IsNameStart(FText[FPos]) || IsDigit(FText[FPos])))
+                ++FPos;
+        return Since(start);
+    }
+
+    // Whether at least one digit was skipped.
+    bool SkipDigits() {
+        const qsizetype start = FPos;
+        while (AtDigit())
+            ++FPos;
+        return FPos > start;
+    }
+
+private:
+    QStringView FText;
+    qsizetype FPos = 0;
+};
+
+// Reads one value; nullopt when the text is not exactly one value. A list holds strings,
+// numbers and names, never a list: no value nests deeper than one list.
 class TValueParser {
 public:
     // Property names the value in messages.
     TValueParser(QStringView Text, QStringView Property)
-        : FText(Text)
+        : FLexer(Text)
         , FProperty(Property) {}
 
     std::optional<TValue> ParseAll() {
-        std::optional<TValue> value = Parse();
-        SkipSpaces();
-        if (FPos != FText.size())
+        FLexer.SkipBlanks();
+        std::optional<TValue> value = FLexer.At(u'[') ? ParseList() : ParseItem();
+        FLexer.SkipBlanks();
+        if (!FLexer.AtEnd())
             return std::nullopt;
         return value;
     }
 
 private:
-    std::optional<TValue> Parse() {
-        SkipSpaces();
-        const qsizetype start = FPos;
+    // A value other than a list, at the position.
+    std::optional<TValue> ParseItem() {
+        const qsizetype start = FLexer.Pos();
         std::optional<TValue> value;
-        if (FPos >= FText.size())
-            return std::nullopt;
-        const QChar c = FText[FPos];
-        if (c == u'"')
+        if (FLexer.At(u'"'))
             value = ParseString();
-        else if (c == u'[')
-            value = ParseList();
-        else if (c == u'-' || c.isDigit())
+        else if (FLexer.At(u'-') || FLexer.AtDigit())
             value = ParseNumber();
-        else if (c.isLetter() || c == u'_')
+        else if (FLexer.AtNameStart())
             value = ParseName();
+        else if (FLexer.At(u'['))
+            throw TFault{QStringLiteral("liste dans une liste pour %1").arg(FProperty)};
         if (value)
-            value->Source = FText.sliced(start, FPos - start).toString();
+            value->Source = FLexer.Since(start).toString();
         return value;
     }
 
     std::optional<TValue> ParseString() {
         TValue value;
         value.Kind = TValue::String;
-        for (++FPos; FPos < FText.size(); ++FPos) {
-            QChar c = FText[FPos];
-            if (c == u'"') {
-                ++FPos;
+        FLexer.Take(u'"');
+        while (std::optional<QChar> c = FLexer.Next()) {
+            if (*c == u'"')
                 return value;
-            }
-            if (c == u'\\') {
-                if (++FPos >= FText.size())
-                    return std::nullopt;
-                c = FText[FPos];
-                if (c != u'"' && c != u'\\')
+            if (*c == u'\\') {
+                c = FLexer.Next();
+                if (!c || (*c != u'"' && *c != u'\\'))
                     return std::nullopt;
             }
-            value.Text.append(c);
+            value.Text.append(*c);
         }
         return std::nullopt;
     }
 
     std::optional<TValue> ParseList() {
+        const qsizetype start = FLexer.Pos();
         TValue value;
         value.Kind = TValue::List;
-        ++FPos;
-        SkipSpaces();
-        if (Take(u']'))
-            return value;
-        do {
-            // Lists hold strings and names only: a second "[" is refused before it is read.
-            SkipSpaces();
-            if (FPos < FText.size() && FText[FPos] == u'[')
-                throw TFault{QStringLiteral("liste dans une liste pour %1").arg(FProperty)};
-            std::optional<TValue> item = Parse();
-            if (!item)
+        FLexer.Take(u'[');
+        FLexer.SkipBlanks();
+        if (!FLexer.Take(u']')) {
+            do {
+                FLexer.SkipBlanks();
+                std::optional<TValue> item = ParseItem();
+                if (!item)
+                    return std::nullopt;
+                value.Items.push_back(std::move(*item));
+                FLexer.SkipBlanks();
+            } while (FLexer.Take(u','));
+            if (!FLexer.Take(u']'))
                 return std::nullopt;
-            value.Items.push_back(std::move(*item));
-            SkipSpaces();
-        } while (Take(u','));
-        return Take(u']') ? std::optional(std::move(value)) : std::nullopt;
+        }
+        value.Source = FLexer.Since(start).toString();
+        return value;
+    }
+
+    TValue ParseName() {
+        TValue value;
+        value.Kind = TValue::Name;
+        value.Text = FLexer.Name().toString();
+        return value;
     }
 
     std::optional<TValue> ParseNumber() {
-        const qsizetype start = FPos;
-        Take(u'-');
-        const bool whole = SkipDigits();
-        const bool decimal = Take(u'.');
-        if (!whole || (decimal && !SkipDigits()))
+        const qsizetype start = FLexer.Pos();
+        FLexer.Take(u'-');
+        const bool whole = FLexer.SkipDigits();
+        const bool decimal = FLexer.Take(u'.');
+        if (!whole || (decimal && !FLexer.SkipDigits()))
             return std::nullopt;
-        const QStringView digits = FText.sliced(start, FPos - start);
+        const QStringView digits = FLexer.Since(start);
         TValue value;
         bool ok = false;
         if (decimal) {
@@ -133,38 +198,8 @@ private:
         return ok ? std::optional(std::move(value)) : std::nullopt;
     }
 
-    // Whether at least one digit was skipped.
-    bool SkipDigits() {
-        const qsizetype start = FPos;
-        while (FPos < FText.size() && FText[FPos] >= u'0' && FText[FPos] <= u'9')
-            ++FPos;
-        return FPos > start;
-    }
-
-    std::optional<TValue> ParseName() {
-        TValue value;
-        value.Kind = TValue::Name;
-        while (FPos < FText.size() && (FText[FPos].isLetterOrNumber() || FText[FPos] == u'_'))
-            value.Text.append(FText[FPos++]);
-        return value;
-    }
-
-    void SkipSpaces() {
-        while (FPos < FText.size() && FText[FPos].isSpace())
-            ++FPos;
-    }
-
-    bool Take(QChar c) {
-        if (FPos < FText.size() && FText[FPos] == c) {
-            ++FPos;
-            return true;
-        }
-        return false;
-    }
-
-    QStringView FText;
+    TLexer FLexer;
     QStringView FProperty;
-    qsizetype FPos = 0;
 };
 
 QString ClassOf(const QObject& Object) {
@@ -457,23 +492,6 @@ private:
     QHash<const QWidget*, std::size_t> FTabOrderAt;
 };
 
-// A name: a letter or "_", then letters, digits and "_"; empty when there is none at Pos.
-QStringView NameAt(QStringView Text, qsizetype& Pos) {
-    const qsizetype start = Pos;
-    const auto isNameChar = [](QChar c, bool first) {
-        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_' ||
-               (!first && c >= u'0' && c <= u'9');
-    };
-    while (Pos < Text.size() && isNameChar(Text[Pos], Pos == start))
-        ++Pos;
-    return Text.sliced(start, Pos - start);
-}
-
-void SkipBlanks(QStringView Text, qsizetype& Pos) {
-    while (Pos < Text.size() && (Text[Pos] == u' ' || Text[Pos] == u'\t'))
-        ++Pos;
-}
-
 struct TComponentLine {
     QString Name;
     QString ClassName;
@@ -481,44 +499,49 @@ struct TComponentLine {
 
 // "Name: Class", starting in the first column.
 std::optional<TComponentLine> ComponentLine(QStringView Line) {
-    qsizetype pos = 0;
-    const QStringView name = NameAt(Line, pos);
-    SkipBlanks(Line, pos);
-    if (name.isEmpty() || pos >= Line.size() || Line[pos] != u':')
+    TLexer lexer(Line);
+    const QStringView name = lexer.Name();
+    lexer.SkipBlanks();
+    if (name.isEmpty() || !lexer.Take(u':'))
         return std::nullopt;
-    ++pos;
-    SkipBlanks(Line, pos);
-    const QStringView className = NameAt(Line, pos);
-    SkipBlanks(Line, pos);
-    if (className.isEmpty() || pos != Line.size())
+    lexer.SkipBlanks();
+    const QStringView className = lexer.Name();
+    lexer.SkipBlanks();
+    if (className.isEmpty() || !lexer.AtEnd())
         return std::nullopt;
     return TComponentLine{name.toString(), className.toString()};
 }
 
 struct TPropertyLine {
     QString Name;
-    QString Value;
+    QString Value; // without the blanks around it
 };
 
 // "    Name = value" or "    Font.Name = value", indented.
 std::optional<TPropertyLine> PropertyLine(QStringView Line) {
-    qsizetype pos = 0;
-    SkipBlanks(Line, pos);
-    if (pos == 0)
+    TLexer lexer(Line);
+    lexer.SkipBlanks();
+    const qsizetype start = lexer.Pos();
+    if (start == 0 || lexer.Name().isEmpty())
         return std::nullopt;
-    const qsizetype start = pos;
-    if (NameAt(Line, pos).isEmpty())
+    if (lexer.Take(u'.') && lexer.Name().isEmpty())
         return std::nullopt;
-    if (pos < Line.size() && Line[pos] == u'.') {
-        ++pos;
-        if (NameAt(Line, pos).isEmpty())
-            return std::nullopt;
-    }
-    const QStringView name = Line.sliced(start, pos - start);
-    SkipBlanks(Line, pos);
-    if (pos >= Line.size() || Line[pos] != u'=')
+    const QStringView name = lexer.Since(start);
+    lexer.SkipBlanks();
+    if (!lexer.Take(u'='))
         return std::nullopt;
-    return TPropertyLine{name.toString(), Line.sliced(pos + 1).toString()};
+    lexer.SkipBlanks();
+    QStringView value = lexer.Rest();
+    while (value.endsWith(u' ') || value.endsWith(u'\t'))
+        value.chop(1);
+    return TPropertyLine{name.toString(), value.toString()};
+}
+
+// A line of blanks only, or a comment.
+bool IsBlankLine(QStringView Line) {
+    TLexer lexer(Line);
+    lexer.SkipBlanks();
+    return lexer.AtEnd() || lexer.At(u'#');
 }
 
 } // namespace
@@ -541,8 +564,7 @@ QList<QWidget*> TLayoutReader::Read(QWidget& Root) const {
         QString line = lines[i];
         if (line.endsWith(u'\r'))
             line.chop(1);
-        const QString trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(u'#'))
+        if (IsBlankLine(line))
             continue;
         try {
             if (const std::optional<TComponentLine> component = ComponentLine(line)) {
@@ -571,7 +593,7 @@ QList<QWidget*> TLayoutReader::Read(QWidget& Root) const {
                     TValueParser(property->Value, property->Name).ParseAll();
                 if (!value)
                     throw TFault{QStringLiteral("valeur illisible pour %1 : %2")
-                                     .arg(property->Name, property->Value.trimmed())};
+                                     .arg(property->Name, property->Value)};
                 writer.Write(*current, property->Name, *value);
             } else {
                 throw TFault{QStringLiteral("ligne illisible")};

@@ -304,6 +304,21 @@ INSTANTIATE_TEST_SUITE_P(
         // Refused at the second "[", before any depth is reached.
         FaultCase{"DeeplyNestedLists", head + "    Lines = " + QString(100000, u'[') + "\n",
                   "Test.layout, ligne 3 : liste dans une liste pour Lines"},
+        // Names are ASCII and blanks are spaces and tabs, in values as on the rest of a line.
+        FaultCase{"NonAsciiLetterInAValueName",
+                  "Main: TTestForm\nB: TButton\n    OnClick = Clické\n",
+                  "Test.layout, ligne 3 : valeur illisible pour OnClick : Clické"},
+        FaultCase{"NonAsciiLetterStartingAValue", head + "    Enabled = éteint\n",
+                  "Test.layout, ligne 3 : valeur illisible pour Enabled : éteint"},
+        FaultCase{"NoBreakSpaceBeforeAValue", head + "    Left =\u00A03\n",
+                  "Test.layout, ligne 3 : valeur illisible pour Left : \u00A03"},
+        FaultCase{"FormFeedAfterAValue", head + "    Left = 3\f\n",
+                  "Test.layout, ligne 3 : valeur illisible pour Left : 3\f"},
+        FaultCase{
+            "NoBreakSpaceInAList", head + "    Font.Style = [fsBold,\u00A0fsItalic]\n",
+            "Test.layout, ligne 3 : valeur illisible pour Font.Style : [fsBold,\u00A0fsItalic]"},
+        FaultCase{"NoBreakSpacesForABlankLine", head + "\u00A0\u00A0\n",
+                  "Test.layout, ligne 3 : ligne illisible"},
         FaultCase{"UnterminatedString", head + "    Caption = \"open\n",
                   "Test.layout, ligne 3 : valeur illisible pour Caption : \"open"},
         FaultCase{"TextAfterTheValue", head + "    Left = 1 2\n",
