@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <Numtools/ControlTypes.h>
 #include <Numtools/TLabel.h>
 #include <QEvent>
 
@@ -28,7 +29,7 @@ void TLabel::changeEvent(QEvent* Event) {
 
 void TLabel::AdjustSize() {
     if (FAutoSize)
-        resize(sizeHint());
+        resize(ControlTypes::BoundedExtent(sizeHint()));
 }
 
 } // namespace Numtools

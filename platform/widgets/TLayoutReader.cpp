@@ -245,16 +245,21 @@ QString FamilyHere(const QString& Family) {
 }
 
 // A negative height is the character height in pixels; a positive one the full cell
-// height, leading included, which the pixel size is fitted into.
-void SetFontHeight(QFont& Font, qlonglong Height) {
+// height, leading included, which the largest pixel size that fits is found for, in as many
+// font lookups as the height has bits.
+void SetFontHeight(QFont& Font, int Height) {
     if (Height < 0) {
-        Font.setPixelSize(static_cast<int>(-Height));
+        Font.setPixelSize(-Height);
         return;
     }
-    int size = static_cast<int>(Height);
-    Font.setPixelSize(size);
-    while (size > 1 && QFontMetrics(Font).height() > Height)
-        Font.setPixelSize(--size);
+    int fits = 1;
+    int tooLarge = Height + 1;
+    while (tooLarge - fits > 1) {
+        const int size = fits + (tooLarge - fits) / 2;
+        Font.setPixelSize(size);
+        (QFontMetrics(Font).height() > Height ? tooLarge : fits) = size;
+    }
+    Font.setPixelSize(fits);
 }
 
 class TPropertyWriter {
@@ -266,9 +271,12 @@ public:
     void Write(QWidget& Target, const QString& Property, const TValue& Value) {
         if (Property.startsWith(u"Font."))
             return WriteFont(Target, Property, Value);
-        if (Property == u"Left" || Property == u"Top" || Property == u"Width" ||
-            Property == u"Height")
-            return WriteGeometry(Target, Property, WholeOf(Target, Property, Value, 0, 32767));
+        if (Property == u"Left" || Property == u"Top")
+            return WriteGeometry(Target, Property,
+                                 WholeOf(Target, Property, Value, 0, TLayoutReader::MaxPosition));
+        if (Property == u"Width" || Property == u"Height")
+            return WriteGeometry(Target, Property,
+                                 WholeOf(Target, Property, Value, 0, ControlTypes::MaxExtent));
         if (Property == u"Name") {
             if (Value.Kind != TValue::String)
                 throw WrongValue(Target, Property, Value);
@@ -305,9 +313,18 @@ public:
 private:
     static qlonglong WholeOf(const QObject& Target, const QString& Property, const TValue& Value,
                              qlonglong Low, qlonglong High) {
-        if (Value.Kind != TValue::Integer || Value.Whole < Low || Value.Whole > High)
+        if (Value.Kind != TValue::Integer)
             throw WrongValue(Target, Property, Value);
+        if (Value.Whole < Low || Value.Whole > High)
+            throw OutOfRange(Target, Property, Value,
+                             QStringLiteral("de %1 à %2").arg(Low).arg(High));
         return Value.Whole;
+    }
+
+    static TFault OutOfRange(const QObject& Target, const QString& Property, const TValue& Value,
+                             const QString& Range) {
+        return {QStringLiteral("valeur hors limites pour %1.%2 : %3 (%4)")
+                    .arg(ClassOf(Target), Property, Value.Source, Range)};
     }
 
     static bool BoolOf(const QObject& Target, const QString& Property, const TValue& Value) {
@@ -336,10 +353,13 @@ private:
                 throw WrongValue(Target, Property, Value);
             font.setFamily(FamilyHere(Value.Text));
         } else if (Property == u"Font.Height") {
-            if (Value.Kind != TValue::Integer || Value.Whole == 0 || Value.Whole < -32767 ||
-                Value.Whole > 32767)
+            constexpr int highest = TLayoutReader::MaxFontHeight;
+            if (Value.Kind != TValue::Integer)
                 throw WrongValue(Target, Property, Value);
-            SetFontHeight(font, Value.Whole);
+            if (Value.Whole == 0 || Value.Whole < -highest || Value.Whole > highest)
+                throw OutOfRange(Target, Property, Value,
+                                 QStringLiteral("de %1 à %2, sauf 0").arg(-highest).arg(highest));
+            SetFontHeight(font, static_cast<int>(Value.Whole));
         } else if (Property == u"Font.Style") {
             WriteFontStyle(Target, font, Value);
         } else if (Property == u"Font.Color") {
@@ -567,6 +587,9 @@ QList<QWidget*> TLayoutReader::Read(QWidget& Root) const {
         if (IsBlankLine(line))
             continue;
         try {
+            if (line.size() > MaxLineLength)
+                throw TFault{
+                    QStringLiteral("ligne trop longue (plus de %1 caractères)").arg(MaxLineLength)};
             if (const std::optional<TComponentLine> component = ComponentLine(line)) {
                 const QString& name = component->Name;
                 const QString& className = component->ClassName;

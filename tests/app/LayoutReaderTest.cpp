@@ -249,6 +249,45 @@ Numbers: TNumList
     EXPECT_EQ(Form.Clicks, 2);
 }
 
+// What sizing to the contents reaches stays within the largest extent: a caption far wider
+// than any screen, a form fitted to a control at the farthest place.
+TEST_F(LayoutReading, SizingToTheContentsStopsAtTheLargestExtent) {
+    Read(QStringLiteral("Main: TTestForm\n"
+                        "Far: TLabel\n    Left = 32767\n    Top = 32767\n    Caption = \"x\"\n"
+                        "Wide: TLabel\n    Caption = \"%1\"\n"
+                        "Big: TButton\n    Width = 8192\n    Height = 8192\n")
+             .arg(QString(10000, u'W')));
+    auto* wide = Form.findChild<TLabel*>("Wide");
+    auto* big = Form.findChild<TButton*>("Big");
+    ASSERT_TRUE(wide && big);
+    EXPECT_EQ(wide->width(), ControlTypes::MaxExtent);
+    EXPECT_EQ(big->size(), QSize(8192, 8192));
+    Form.SetAutoSize(true);
+    EXPECT_EQ(Form.size(), QSize(ControlTypes::MaxExtent, ControlTypes::MaxExtent));
+}
+
+// A negative font height is the character height; a positive one the largest font whose
+// cell, leading included, is no higher; at both ends of the range.
+class FontHeight : public LayoutReading, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FontHeight, GivesThePixelSizeOrTheLargestCellThatFits) {
+    const int height = GetParam();
+    Read(QStringLiteral("Main: TTestForm\nL: TLabel\n    Font.Height = %1\n").arg(height));
+    const QFont font = Form.findChild<TLabel*>("L")->font();
+    if (height < 0) {
+        EXPECT_EQ(font.pixelSize(), -height);
+        return;
+    }
+    EXPECT_LE(QFontMetrics(font).height(), height);
+    if (font.pixelSize() == 1)
+        return;
+    QFont larger = font;
+    larger.setPixelSize(font.pixelSize() + 1);
+    EXPECT_GT(QFontMetrics(larger).height(), height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, FontHeight, ::testing::Values(-1024, -11, 1, 13, 20, 1024));
+
 struct FaultCase {
     const char* name;
     QString layout;
@@ -302,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ListInAList", head + "    Font.Style = [fsBold, [fsItalic]]\n",
                   "Test.layout, ligne 3 : liste dans une liste pour Font.Style"},
         // Refused at the second "[", before any depth is reached.
-        FaultCase{"DeeplyNestedLists", head + "    Lines = " + QString(100000, u'[') + "\n",
+        FaultCase{"DeeplyNestedLists", head + "    Lines = " + QString(60000, u'[') + "\n",
                   "Test.layout, ligne 3 : liste dans une liste pour Lines"},
         // Names are ASCII and blanks are spaces and tabs, in values as on the rest of a line.
         FaultCase{"NonAsciiLetterInAValueName",
@@ -319,6 +358,33 @@ INSTANTIATE_TEST_SUITE_P(
             "Test.layout, ligne 3 : valeur illisible pour Font.Style : [fsBold,\u00A0fsItalic]"},
         FaultCase{"NoBreakSpacesForABlankLine", head + "\u00A0\u00A0\n",
                   "Test.layout, ligne 3 : ligne illisible"},
+        // The extents, places and font heights a layout may ask for.
+        FaultCase{
+            "WidthBeyondTheLargestExtent", head + "    Width = 8193\n",
+            "Test.layout, ligne 3 : valeur hors limites pour TLabel.Width : 8193 (de 0 à 8192)"},
+        FaultCase{"FormHeightBeyondTheLargestExtent", "Main: TTestForm\n    Height = 32767\n",
+                  "Test.layout, ligne 2 : valeur hors limites pour TTestForm.Height : 32767 "
+                  "(de 0 à 8192)"},
+        FaultCase{
+            "LeftBeyondTheLargestPlace", head + "    Left = 32768\n",
+            "Test.layout, ligne 3 : valeur hors limites pour TLabel.Left : 32768 (de 0 à 32767)"},
+        FaultCase{"NegativeTop", head + "    Top = -1\n",
+                  "Test.layout, ligne 3 : valeur hors limites pour TLabel.Top : -1 (de 0 à 32767)"},
+        FaultCase{"FontHeightAboveTheRange", head + "    Font.Height = 16000\n",
+                  "Test.layout, ligne 3 : valeur hors limites pour TLabel.Font.Height : 16000 "
+                  "(de -1024 à 1024, sauf 0)"},
+        FaultCase{"FontHeightBelowTheRange", head + "    Font.Height = -1025\n",
+                  "Test.layout, ligne 3 : valeur hors limites pour TLabel.Font.Height : -1025 "
+                  "(de -1024 à 1024, sauf 0)"},
+        FaultCase{"FontHeightZero", head + "    Font.Height = 0\n",
+                  "Test.layout, ligne 3 : valeur hors limites pour TLabel.Font.Height : 0 "
+                  "(de -1024 à 1024, sauf 0)"},
+        FaultCase{"TabOrderBelowTheRange", head + "    TabOrder = -2\n",
+                  "Test.layout, ligne 3 : valeur hors limites pour TLabel.TabOrder : -2 "
+                  "(de -1 à 32767)"},
+        FaultCase{"LineBeyondTheLongest",
+                  head + "    Caption = \"" + QString(65536 - 15, u'x') + "\"\n",
+                  "Test.layout, ligne 3 : ligne trop longue (plus de 65536 caractères)"},
         FaultCase{"UnterminatedString", head + "    Caption = \"open\n",
                   "Test.layout, ligne 3 : valeur illisible pour Caption : \"open"},
         FaultCase{"TextAfterTheValue", head + "    Left = 1 2\n",
