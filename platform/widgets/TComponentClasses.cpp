@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "LibraryClasses.h"
+
 #include <Numtools/TButton.h>
 #include <Numtools/TComponentClasses.h>
 #include <Numtools/TLabel.h>
@@ -14,6 +16,7 @@ static QHash<QString, TComponentClasses::TFactory>& Factories() {
         own.insert(QStringLiteral("TButton"),
                    [](QWidget& O) -> QWidget* { return new TButton(&O); });
         own.insert(QStringLiteral("TMemo"), [](QWidget& O) -> QWidget* { return new TMemo(&O); });
+        AddLibraryClasses(own);
         return own;
     }();
     return factories;

@@ -31,11 +31,6 @@ public slots:
 
 class LayoutReading : public ::testing::Test {
 protected:
-    void SetUp() override {
-        TComponentClasses::Register<TNumList>();
-        TComponentClasses::Register<TNumLabel>();
-    }
-
     QList<QWidget*> Read(const QString& text) {
         return TLayoutReader(QStringLiteral("Test.layout"), text).Read(Form);
     }
