@@ -6,6 +6,7 @@
 #include <Numtools/TButton.h>
 #include <Numtools/TComponentClasses.h>
 #include <Numtools/TControlCanvas.h>
+#include <Numtools/TControlProperties.h>
 #include <Numtools/TForm.h>
 #include <Numtools/TLabel.h>
 #include <Numtools/TLayoutReader.h>
@@ -27,6 +28,18 @@ public:
 
 public slots:
     void ButtonClick(QObject*) { ++Clicks; }
+};
+
+// A control that holds others, as a program of its own may add one.
+class TTestPanel : public QWidget, public TControlProperties {
+    Q_OBJECT
+    NUMTOOLS_CONTROL_PROPERTIES
+    Q_PROPERTY(Numtools::ControlTypes::TAlign Align READ Align WRITE SetAlign)
+
+public:
+    explicit TTestPanel(QWidget* AOwner = nullptr)
+        : QWidget(AOwner)
+        , TControlProperties(static_cast<QWidget&>(*this)) {}
 };
 
 class LayoutReading : public ::testing::Test {
@@ -282,6 +295,32 @@ TEST_P(FontHeight, GivesThePixelSizeOrTheLargestCellThatFits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, FontHeight, ::testing::Values(-1024, -11, 1, 13, 20, 1024));
+
+// A class the program registers is read like the library's own; an aligned control that
+// holds aligned controls places them whenever it is placed itself.
+TEST_F(LayoutReading, NestedAlignedParentsEachPlaceTheirControls) {
+    TComponentClasses::Register<TTestPanel>();
+    Read(QStringLiteral("Main: TTestForm\n    Width = 300\n    Height = 200\n"
+                        "Panel: TTestPanel\n    Align = alClient\n"));
+    auto* panel = Form.findChild<TTestPanel*>("Panel");
+    ASSERT_TRUE(panel);
+    TNumList top(panel);
+    top.resize(10, 50);
+    top.SetAlign(alTop);
+    TNumList right(panel);
+    right.resize(40, 10);
+    right.SetAlign(alRight);
+    Form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+    EXPECT_EQ(panel->geometry(), QRect(0, 0, 300, 200));
+    EXPECT_EQ(top.geometry(), QRect(0, 0, 300, 50));
+    EXPECT_EQ(right.geometry(), QRect(260, 50, 40, 150));
+
+    Form.resize(400, 250);
+    EXPECT_EQ(panel->geometry(), QRect(0, 0, 400, 250));
+    EXPECT_EQ(top.geometry(), QRect(0, 0, 400, 50));
+    EXPECT_EQ(right.geometry(), QRect(360, 50, 40, 200));
+}
 
 struct FaultCase {
     const char* name;
