@@ -12,6 +12,7 @@
 #include <Numtools/TLayoutReader.h>
 #include <QFontDatabase>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -96,166 +97,225 @@ Numbers: TNumList
     EXPECT_EQ(numbers->accessibleDescription(), "Les nombres tirés");
 }
 
-// Every control property a layout may carry: those with a meaning here take effect,
-// the others are kept as written.
-TEST_F(LayoutReading, ControlPropertiesTakeEffectOrAreKept) {
-    Read(QStringLiteral(R"(Main: TTestForm
-    Width = 300
-    Height = 200
-    Color = clWindow
-    ShowHint = true
-    Font.Height = -11
-Count: TNumLabel
-    Left = 5
-    Top = 6
-    Width = 85
-    Height = 40
-    Font.Height = -20
-    Ctl3D = false
-    DragCursor = crNoDrop
-    DragMode = dmAutomatic
-    HelpType = htKeyword
-    HelpKeyword = "nombre"
-    HelpContext = 12
-    ParentColor = true
-    ParentCtl3D = false
-    ParentFont = true
-    ParentShowHint = true
-    PopupMenu = PopupMenu1
-    Hint = "Bons numéros"
-    Tag = -7
-    Cursor = crHandPoint
-    Visible = true
-    OnChange = ButtonClick
-Tall: TNumLabel
-    Height = 40
-    Font.Height = -20
-    Visible = false
-Fixed: TNumLabel
-    AutoSize = false
-    Height = 40
-    Font.Height = -20
-    Hint = "jamais"
-    ShowHint = false
-Numbers: TNumList
-    Width = 60
-    Height = 50
-    Align = alRight
-    Columns = 2
-    Hint = "Tirage"
-    ParentShowHint = false
-    ShowHint = true
-    ParentFont = false
-    Ctl3D = true
-    ParentCtl3D = true
-    Cursor = crIBeam
-    Tag = 9000000000
-    HelpContext = 3
-    PopupMenu = Menu2
-    OnClick = ButtonClick
-)"));
-    auto* count = Form.findChild<TNumLabel*>("Count");
-    auto* tall = Form.findChild<TNumLabel*>("Tall");
-    auto* fixed = Form.findChild<TNumLabel*>("Fixed");
-    auto* numbers = Form.findChild<TNumList*>("Numbers");
-    ASSERT_TRUE(count && tall && fixed && numbers);
+// Every control property a layout may carry: those with a meaning here take effect, the
+// others are kept as written. Each case reads its components into a form of 300 x 200 with
+// ShowHint on, colour clWindow and a font of 11 pixels, then checks them.
+struct PropertyCase {
+    const char* name;
+    QString components;
+    std::function<void(TTestForm&)> check;
+};
 
-    // Kept without effect.
-    EXPECT_FALSE(count->Ctl3D());
-    EXPECT_FALSE(count->ParentCtl3D());
-    EXPECT_EQ(count->DragCursor(), crNoDrop);
-    EXPECT_EQ(count->DragMode(), dmAutomatic);
-    EXPECT_EQ(count->HelpType(), htKeyword);
-    EXPECT_EQ(count->HelpKeyword(), "nombre");
-    EXPECT_EQ(count->HelpContext(), 12);
-    EXPECT_EQ(count->PopupMenu().Name, "PopupMenu1");
-    EXPECT_TRUE(numbers->Ctl3D() && numbers->ParentCtl3D());
-    EXPECT_EQ(numbers->HelpContext(), 3);
-    EXPECT_EQ(numbers->PopupMenu().Name, "Menu2");
-    EXPECT_EQ(numbers->DragCursor(), crDrag) << "the default";
-    EXPECT_EQ(tall->DragMode(), dmManual) << "the default";
-
-    EXPECT_EQ(count->Tag(), -7);
-    EXPECT_EQ(numbers->Tag(), 9000000000);
-    EXPECT_EQ(count->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(numbers->cursor().shape(), Qt::IBeamCursor);
-    EXPECT_EQ(tall->cursor().shape(), Qt::IBeamCursor) << "an edit's own pointer";
-    count->SetCursor(crDefault);
-    EXPECT_EQ(count->cursor().shape(), Qt::IBeamCursor) << "crDefault gives the edit's own";
-
-    // The hint is the tool tip while ShowHint is on, the form's where the control follows it.
-    EXPECT_EQ(count->toolTip(), "Bons numéros");
-    EXPECT_TRUE(count->ShowHint() && count->ParentShowHint());
-    EXPECT_EQ(numbers->toolTip(), "Tirage");
-    EXPECT_FALSE(numbers->ParentShowHint());
-    EXPECT_EQ(fixed->toolTip(), QString());
-    EXPECT_FALSE(fixed->ParentShowHint()) << "a ShowHint of its own ends ParentShowHint";
-    Form.SetShowHint(false);
-    EXPECT_EQ(count->toolTip(), QString());
-    EXPECT_EQ(numbers->toolTip(), "Tirage");
-
-    // The parent's colour, now and when it changes; a colour of its own ends that.
-    EXPECT_TRUE(count->ParentColor());
-    EXPECT_EQ(count->Color(), clWindow);
-    Form.SetColor(clBtnFace);
-    EXPECT_EQ(count->Color(), clBtnFace);
-    EXPECT_EQ(count->palette().color(QPalette::Base), Form.palette().color(QPalette::Window));
-    EXPECT_EQ(numbers->Color(), clWindow);
-    count->SetColor(clWindow);
-    EXPECT_FALSE(count->ParentColor());
-
-    // ParentFont drops the font of its own and follows the form's; off keeps the font.
-    EXPECT_TRUE(count->ParentFont());
-    EXPECT_EQ(count->font().pixelSize(), 11);
-    EXPECT_FALSE(tall->ParentFont()) << "a font of its own";
-    EXPECT_FALSE(numbers->ParentFont());
-    QFont larger = Form.font();
-    larger.setPixelSize(15);
-    Form.setFont(larger);
-    EXPECT_EQ(count->font().pixelSize(), 15);
-    EXPECT_EQ(numbers->font().pixelSize(), 11);
-    EXPECT_EQ(tall->font().pixelSize(), 20);
-
-    // AutoSize: the height follows the font, whatever the stored height before it.
-    EXPECT_EQ(tall->height(), TControlCanvas::TextHeight(tall->font()) + 8);
-    EXPECT_EQ(count->height(), TControlCanvas::TextHeight(count->font()) + 8);
-    EXPECT_EQ(fixed->height(), 40);
-
-    Form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
-    EXPECT_TRUE(count->isVisible() && count->Visible());
-    EXPECT_FALSE(tall->isVisible() || tall->Visible());
-
-    // Align: along the right edge, over the whole height, also when the form is resized.
-    EXPECT_EQ(numbers->geometry(), QRect(240, 0, 60, 200));
-    Form.resize(400, 250);
-    EXPECT_EQ(numbers->geometry(), QRect(340, 0, 60, 250));
-    numbers->resize(80, 10);
-    EXPECT_EQ(numbers->geometry(), QRect(320, 0, 80, 250)) << "a new width, the same side";
-
-    // Columns: the items run down the first column, then on into the second.
-    QStringList items;
-    for (int i = 0; i < 40; ++i)
-        items.append(QString::number(i));
-    numbers->SetItems(items);
-    QCoreApplication::processEvents();
-    const int column = numbers->viewport()->width() / 2;
-    const QRect first = numbers->visualRect(numbers->model()->index(0, 0));
-    EXPECT_EQ(first.left(), 0);
-    int row = 1;
-    while (row < items.size() && numbers->visualRect(numbers->model()->index(row, 0)).left() == 0)
-        ++row;
-    ASSERT_LT(row, items.size()) << "one column only";
-    EXPECT_EQ(numbers->visualRect(numbers->model()->index(row, 0)).topLeft(),
-              QPoint(column, first.top()));
-    EXPECT_EQ(numbers->visualRect(numbers->model()->index(1, 0)).top(), first.bottom() + 1);
-
-    // The events a layout assigns.
-    count->SetValue(3);
-    EXPECT_EQ(Form.Clicks, 1);
-    QTest::mouseClick(numbers->viewport(), Qt::LeftButton, {}, first.center());
-    EXPECT_EQ(Form.Clicks, 2);
+void PrintTo(const PropertyCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+template <class T>
+T* Find(const TTestForm& Form, const char* Name) {
+    T* found = Form.findChild<T*>(QLatin1StringView(Name));
+    if (!found)
+        ADD_FAILURE() << "no component " << Name;
+    return found;
+}
+
+void Show(TTestForm& Form) {
+    Form.show();
+    if (!QTest::qWaitForWindowExposed(&Form))
+        ADD_FAILURE() << "the form was not shown";
+}
+
+class ControlProperty : public LayoutReading, public ::testing::WithParamInterface<PropertyCase> {};
+
+TEST_P(ControlProperty, TakesEffectOrIsKept) {
+    Read(QStringLiteral("Main: TTestForm\n"
+                        "    Width = 300\n    Height = 200\n    Color = clWindow\n"
+                        "    ShowHint = true\n    Font.Height = -11\n") +
+         GetParam().components);
+    GetParam().check(Form);
+}
+
+const PropertyCase propertyCases[] = {
+    {"KeptWithoutEffect",
+     "Count: TNumLabel\n    Ctl3D = false\n    ParentCtl3D = false\n    DragCursor = crNoDrop\n"
+     "    DragMode = dmAutomatic\n    HelpType = htKeyword\n    HelpKeyword = \"nombre\"\n"
+     "    HelpContext = 12\n    PopupMenu = PopupMenu1\n"
+     "Numbers: TNumList\n    Ctl3D = true\n    ParentCtl3D = true\n    HelpContext = 3\n"
+     "    PopupMenu = Menu2\n",
+     [](TTestForm& form) {
+         auto* count = Find<TNumLabel>(form, "Count");
+         auto* numbers = Find<TNumList>(form, "Numbers");
+         ASSERT_TRUE(count && numbers);
+         EXPECT_FALSE(count->Ctl3D());
+         EXPECT_FALSE(count->ParentCtl3D());
+         EXPECT_EQ(count->DragCursor(), crNoDrop);
+         EXPECT_EQ(count->DragMode(), dmAutomatic);
+         EXPECT_EQ(count->HelpType(), htKeyword);
+         EXPECT_EQ(count->HelpKeyword(), "nombre");
+         EXPECT_EQ(count->HelpContext(), 12);
+         EXPECT_EQ(count->PopupMenu().Name, "PopupMenu1");
+         EXPECT_TRUE(numbers->Ctl3D() && numbers->ParentCtl3D());
+         EXPECT_EQ(numbers->HelpContext(), 3);
+         EXPECT_EQ(numbers->PopupMenu().Name, "Menu2");
+         EXPECT_EQ(numbers->DragCursor(), crDrag) << "the default";
+         EXPECT_EQ(numbers->DragMode(), dmManual) << "the default";
+     }},
+    {"Tag", "Count: TNumLabel\n    Tag = -7\nNumbers: TNumList\n    Tag = 9000000000\n",
+     [](TTestForm& form) {
+         auto* count = Find<TNumLabel>(form, "Count");
+         auto* numbers = Find<TNumList>(form, "Numbers");
+         ASSERT_TRUE(count && numbers);
+         EXPECT_EQ(count->Tag(), -7);
+         EXPECT_EQ(numbers->Tag(), 9000000000);
+     }},
+    {"Cursor",
+     "Count: TNumLabel\n    Cursor = crHandPoint\nNumbers: TNumList\n    Cursor = crIBeam\n"
+     "Plain: TNumLabel\n",
+     [](TTestForm& form) {
+         auto* count = Find<TNumLabel>(form, "Count");
+         auto* numbers = Find<TNumList>(form, "Numbers");
+         auto* plain = Find<TNumLabel>(form, "Plain");
+         ASSERT_TRUE(count && numbers && plain);
+         EXPECT_EQ(count->cursor().shape(), Qt::PointingHandCursor);
+         EXPECT_EQ(numbers->cursor().shape(), Qt::IBeamCursor);
+         EXPECT_EQ(plain->cursor().shape(), Qt::IBeamCursor) << "an edit's own pointer";
+         count->SetCursor(crDefault);
+         EXPECT_EQ(count->cursor().shape(), Qt::IBeamCursor) << "crDefault gives the edit's own";
+     }},
+    // The hint is the tool tip while ShowHint is on, the form's where the control follows it.
+    {"HintWhileShowHint",
+     "Count: TNumLabel\n    ParentShowHint = true\n    Hint = \"Bons numéros\"\n"
+     "Numbers: TNumList\n    Hint = \"Tirage\"\n    ParentShowHint = false\n    ShowHint = true\n"
+     "Fixed: TNumLabel\n    Hint = \"jamais\"\n    ShowHint = false\n",
+     [](TTestForm& form) {
+         auto* count = Find<TNumLabel>(form, "Count");
+         auto* numbers = Find<TNumList>(form, "Numbers");
+         auto* fixed = Find<TNumLabel>(form, "Fixed");
+         ASSERT_TRUE(count && numbers && fixed);
+         EXPECT_EQ(count->toolTip(), "Bons numéros");
+         EXPECT_TRUE(count->ShowHint() && count->ParentShowHint());
+         EXPECT_EQ(numbers->toolTip(), "Tirage");
+         EXPECT_FALSE(numbers->ParentShowHint());
+         EXPECT_EQ(fixed->toolTip(), QString());
+         EXPECT_FALSE(fixed->ParentShowHint()) << "a ShowHint of its own ends ParentShowHint";
+         form.SetShowHint(false);
+         EXPECT_EQ(count->toolTip(), QString());
+         EXPECT_EQ(numbers->toolTip(), "Tirage");
+     }},
+    // The parent's colour, now and when it changes; a colour of its own ends that.
+    {"ParentColor", "Count: TNumLabel\n    ParentColor = true\nNumbers: TNumList\n",
+     [](TTestForm& form) {
+         auto* count = Find<TNumLabel>(form, "Count");
+         auto* numbers = Find<TNumList>(form, "Numbers");
+         ASSERT_TRUE(count && numbers);
+         EXPECT_TRUE(count->ParentColor());
+         EXPECT_EQ(count->Color(), clWindow);
+         form.SetColor(clBtnFace);
+         EXPECT_EQ(count->Color(), clBtnFace);
+         EXPECT_EQ(count->palette().color(QPalette::Base), form.palette().color(QPalette::Window));
+         EXPECT_EQ(numbers->Color(), clWindow);
+         count->SetColor(clWindow);
+         EXPECT_FALSE(count->ParentColor());
+     }},
+    // ParentFont drops the font of its own and follows the form's; off keeps the font.
+    {"ParentFont",
+     "Count: TNumLabel\n    Font.Height = -20\n    ParentFont = true\n"
+     "Tall: TNumLabel\n    Font.Height = -20\nNumbers: TNumList\n    ParentFont = false\n",
+     [](TTestForm& form) {
+         auto* count = Find<TNumLabel>(form, "Count");
+         auto* tall = Find<TNumLabel>(form, "Tall");
+         auto* numbers = Find<TNumList>(form, "Numbers");
+         ASSERT_TRUE(count && tall && numbers);
+         EXPECT_TRUE(count->ParentFont());
+         EXPECT_EQ(count->font().pixelSize(), 11);
+         EXPECT_FALSE(tall->ParentFont()) << "a font of its own";
+         EXPECT_FALSE(numbers->ParentFont());
+         QFont larger = form.font();
+         larger.setPixelSize(15);
+         form.setFont(larger);
+         EXPECT_EQ(count->font().pixelSize(), 15);
+         EXPECT_EQ(numbers->font().pixelSize(), 11);
+         EXPECT_EQ(tall->font().pixelSize(), 20);
+     }},
+    // AutoSize: the height follows the font, whatever the stored height before it.
+    {"AutoSizeFollowsTheFont",
+     "Count: TNumLabel\n    Height = 40\n    Font.Height = -20\n    ParentFont = true\n"
+     "Tall: TNumLabel\n    Height = 40\n    Font.Height = -20\n"
+     "Fixed: TNumLabel\n    AutoSize = false\n    Height = 40\n    Font.Height = -20\n",
+     [](TTestForm& form) {
+         auto* count = Find<TNumLabel>(form, "Count");
+         auto* tall = Find<TNumLabel>(form, "Tall");
+         auto* fixed = Find<TNumLabel>(form, "Fixed");
+         ASSERT_TRUE(count && tall && fixed);
+         EXPECT_EQ(tall->height(), TControlCanvas::TextHeight(tall->font()) + 8);
+         EXPECT_EQ(count->height(), TControlCanvas::TextHeight(count->font()) + 8);
+         EXPECT_EQ(fixed->height(), 40);
+     }},
+    {"Visible", "Count: TNumLabel\n    Visible = true\nTall: TNumLabel\n    Visible = false\n",
+     [](TTestForm& form) {
+         auto* count = Find<TNumLabel>(form, "Count");
+         auto* tall = Find<TNumLabel>(form, "Tall");
+         ASSERT_TRUE(count && tall);
+         Show(form);
+         EXPECT_TRUE(count->isVisible() && count->Visible());
+         EXPECT_FALSE(tall->isVisible() || tall->Visible());
+     }},
+    // Along the right edge, over the whole height, also when the form is resized.
+    {"AlignRight", "Numbers: TNumList\n    Width = 60\n    Height = 50\n    Align = alRight\n",
+     [](TTestForm& form) {
+         auto* numbers = Find<TNumList>(form, "Numbers");
+         ASSERT_TRUE(numbers);
+         Show(form);
+         EXPECT_EQ(numbers->geometry(), QRect(240, 0, 60, 200));
+         form.resize(400, 250);
+         EXPECT_EQ(numbers->geometry(), QRect(340, 0, 60, 250));
+         numbers->resize(80, 10);
+         EXPECT_EQ(numbers->geometry(), QRect(320, 0, 80, 250)) << "a new width, the same side";
+     }},
+    // The items run down the first column, then on into the second.
+    {"Columns", "Numbers: TNumList\n    Width = 80\n    Height = 150\n    Columns = 2\n",
+     [](TTestForm& form) {
+         auto* numbers = Find<TNumList>(form, "Numbers");
+         ASSERT_TRUE(numbers);
+         Show(form);
+         QStringList items;
+         for (int i = 0; i < 40; ++i)
+             items.append(QString::number(i));
+         numbers->SetItems(items);
+         QCoreApplication::processEvents();
+         const int column = numbers->viewport()->width() / 2;
+         const QRect first = numbers->visualRect(numbers->model()->index(0, 0));
+         EXPECT_EQ(first.left(), 0);
+         int row = 1;
+         while (row < items.size() &&
+                numbers->visualRect(numbers->model()->index(row, 0)).left() == 0)
+             ++row;
+         ASSERT_LT(row, items.size()) << "one column only";
+         EXPECT_EQ(numbers->visualRect(numbers->model()->index(row, 0)).topLeft(),
+                   QPoint(column, first.top()));
+         EXPECT_EQ(numbers->visualRect(numbers->model()->index(1, 0)).top(), first.bottom() + 1);
+     }},
+    // The events a layout assigns, each bound to the form's handler.
+    {"Events",
+     "Count: TNumLabel\n    OnChange = ButtonClick\n"
+     "Numbers: TNumList\n    Top = 30\n    Width = 60\n    Height = 100\n    OnClick = "
+     "ButtonClick\n",
+     [](TTestForm& form) {
+         auto* count = Find<TNumLabel>(form, "Count");
+         auto* numbers = Find<TNumList>(form, "Numbers");
+         ASSERT_TRUE(count && numbers);
+         Show(form);
+         count->SetValue(3);
+         EXPECT_EQ(form.Clicks, 1);
+         numbers->SetItems({"1", "2"});
+         QCoreApplication::processEvents();
+         const QRect first = numbers->visualRect(numbers->model()->index(0, 0));
+         QTest::mouseClick(numbers->viewport(), Qt::LeftButton, {}, first.center());
+         EXPECT_EQ(form.Clicks, 2);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Properties, ControlProperty, ::testing::ValuesIn(propertyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // What sizing to the contents reaches stays within the largest extent: a caption far wider
 // than any screen, a form fitted to a control at the farthest place.
@@ -272,6 +332,12 @@ TEST_F(LayoutReading, SizingToTheContentsStopsAtTheLargestExtent) {
     EXPECT_EQ(big->size(), QSize(8192, 8192));
     Form.SetAutoSize(true);
     EXPECT_EQ(Form.size(), QSize(ControlTypes::MaxExtent, ControlTypes::MaxExtent));
+}
+
+TEST_F(LayoutReading, ReadsALineOfTheLongestLength) {
+    const QString caption(65536 - 15, u'x');
+    Read("Main: TTestForm\nL: TLabel\n    Caption = \"" + caption + "\"\n");
+    EXPECT_EQ(Form.findChild<TLabel*>("L")->text(), caption);
 }
 
 // A negative font height is the character height; a positive one the largest font whose
