@@ -335,7 +335,8 @@ TEST_F(LayoutReading, SizingToTheContentsStopsAtTheLargestExtent) {
 }
 
 TEST_F(LayoutReading, ReadsALineOfTheLongestLength) {
-    const QString caption(65536 - 15, u'x');
+    // The line is the indentation, "Caption = ", the caption and two quotes.
+    const QString caption(65536 - 16, u'x');
     Read("Main: TTestForm\nL: TLabel\n    Caption = \"" + caption + "\"\n");
     EXPECT_EQ(Form.findChild<TLabel*>("L")->text(), caption);
 }
