@@ -37,13 +37,14 @@ bool withinLimits(const QWidget& widget) {
            font.pixelSize() <= TLayoutReader::MaxFontHeight;
 }
 
+// Made on the first input and ended when the fuzzer exits, so that Qt releases its fonts.
 QApplication& application() {
     static int argc = 1;
     static char name[] = "layout_reader_fuzzer";
     static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
+    static const std::unique_ptr<QApplication> app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
+        return std::make_unique<QApplication>(argc, argv);
     }();
     return *app;
 }
