@@ -97,6 +97,21 @@ Numbers: TNumList
     EXPECT_EQ(numbers->accessibleDescription(), "Les nombres tirés");
 }
 
+// A control's later TabOrder replaces its earlier one; -1 takes it out of the order.
+TEST_F(LayoutReading, ALaterTabOrderReplacesTheEarlierOne) {
+    const QList<QWidget*> tabOrder = Read(QStringLiteral("Main: TTestForm\n"
+                                                         "A: TButton\n    TabOrder = 5\n"
+                                                         "    TabOrder = 0\n"
+                                                         "B: TButton\n    TabOrder = 1\n"
+                                                         "C: TButton\n    TabOrder = 2\n"
+                                                         "    TabOrder = -1\n"
+                                                         "D: TButton\n    TabOrder = 0\n"));
+    EXPECT_EQ(tabOrder,
+              QList<QWidget*>({Form.findChild<QWidget*>("A"), Form.findChild<QWidget*>("D"),
+                               Form.findChild<QWidget*>("B")}))
+        << "equal positions keep the stored order";
+}
+
 // Every control property a layout may carry: those with a meaning here take effect, the
 // others are kept as written. Each case reads its components into a form of 300 x 200 with
 // ShowHint on, colour clWindow and a font of 11 pixels, then checks them.
