@@ -26,11 +26,15 @@ namespace Numtools {
 /// Height, Name, Enabled, TabStop, TabOrder, the Font.* group, and AccessibleName and
 /// AccessibleDescription, what assistive technology says of it.
 ///
+/// A name is an ASCII letter or "_", then ASCII letters, digits and "_"; blanks, around
+/// the parts of a line and inside a value, are spaces and tabs. A line of blanks, or of
+/// blanks and a comment, is skipped.
+///
 /// Limits, each a fault of the line that passes it: lines of MaxLineLength characters at
-/// most, Left and Top from 0 to MaxPosition,
-/// Width and Height from 0 to ControlTypes::MaxExtent (which also bounds what AutoSize
-/// reaches), Font.Height from -MaxFontHeight to MaxFontHeight, not 0. A list holds strings,
-/// numbers and names, never a list.
+/// most; Left and Top from 0 to MaxPosition; Width and Height from 0 to
+/// ControlTypes::MaxExtent, which also bounds what AutoSize reaches; Font.Height from
+/// -MaxFontHeight to MaxFontHeight, not 0. A list holds strings, numbers and names, never
+/// a list.
 class NUMTOOLS_EXPORT TLayoutReader {
 public:
     /// The longest line, in UTF-16 code units: far more than any caption or list a form
