@@ -6,12 +6,10 @@
 
 #include <Numtools/Numtools.h>
 #include <Numtools/TButton.h>
-#include <Numtools/TComponentClasses.h>
 #include <Numtools/TLabel.h>
 #include <Numtools/TMemo.h>
 
 using Numtools::TButton;
-using Numtools::TComponentClasses;
 using Numtools::TLabel;
 using Numtools::TMemo;
 using Numtools::TNumLabel;
@@ -19,8 +17,6 @@ using Numtools::TNumList;
 
 TForm1::TForm1(QWidget* AOwner)
     : Numtools::TForm(AOwner) {
-    TComponentClasses::Register<TNumList>();
-    TComponentClasses::Register<TNumLabel>();
     ReadLayout();
     Label1 = Component<TLabel>("Label1");
     Label2 = Component<TLabel>("Label2");

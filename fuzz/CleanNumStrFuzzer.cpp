@@ -1,35 +1,53 @@
 // SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
-// CleanNumStr on any text with any set of allowed characters: the result holds only allowed
-// characters, "+", "-" and "E", is at most one character longer than the text, and starts
-// with "-" when the text starts or ends with one.
+// CleanNumStr on any text with any set of allowed characters, against a second reading of
+// its rule on UTF-32 strings: each character of the text in order is kept when it is allowed,
+// a "+" or "-" when an "E" is already kept, an "E" anywhere but first, and nothing else (a
+// lone surrogate never); a "-" first or last in the text puts one "-" in front.
 #include <Numtools/CleanNumStr.h>
 #include <QString>
-#include <QStringList>
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 using namespace Numtools;
 
 namespace {
 
-void check(bool condition) {
-    if (!condition)
-        std::abort();
-}
+// A lone surrogate is a character of its own, marked so that it is never kept.
+constexpr char32_t kLone = 0x80000000;
 
-// Characters one at a time: a surrogate pair whole, a lone surrogate on its own.
-QStringList charactersOf(const QString& text) {
-    QStringList result;
+std::u32string characters(const QString& text) {
+    std::u32string result;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool pair =
-            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        result.append(text.mid(i, pair ? 2 : 1));
-        i += pair ? 1 : 0;
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            result += static_cast<char32_t>(QChar::surrogateToUcs4(c, text[i + 1].unicode()));
+            ++i;
+        } else {
+            result += QChar::isSurrogate(c) ? kLone | c : c;
+        }
     }
     return result;
+}
+
+std::u32string reference(const std::u32string& text, const std::u32string& allowed) {
+    std::u32string kept;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i];
+        if (c & kLone)
+            continue;
+        if (allowed.find(c) != std::u32string::npos)
+            kept += c;
+        else if ((c == U'+' || c == U'-') && kept.find(U'E') != std::u32string::npos)
+            kept += c;
+        else if (c == U'E' && i > 0)
+            kept += c;
+    }
+    const bool negative = !text.empty() && (text.front() == U'-' || text.back() == U'-');
+    return negative ? U'-' + kept : kept;
 }
 
 } // namespace
@@ -47,13 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString allowed(aligned, static_cast<qsizetype>(allowedUnits));
     const QString text(aligned + allowedUnits, static_cast<qsizetype>(textUnits));
 
-    const QString result = CleanNumStr(text, allowed);
-    const QStringList allowedCharacters = charactersOf(allowed);
-    const QStringList kept = charactersOf(result);
-    check(kept.size() <= charactersOf(text).size() + 1);
-    for (const QString& c : kept)
-        check(c == u"+" || c == u"-" || c == u"E" || allowedCharacters.contains(c));
-    if (!text.isEmpty() && (text.front() == u'-' || text.back() == u'-'))
-        check(result.startsWith(u'-'));
+    if (characters(CleanNumStr(text, allowed)) != reference(characters(text), characters(allowed)))
+        std::abort();
     return 0;
 }

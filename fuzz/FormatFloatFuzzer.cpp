@@ -1,17 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
-// Formats any 80-bit pattern through any picture in an English and a French setting: no
-// crash, a result no longer than the picture allows, the same digits in both settings, the
-// same 18 digits from the fast and the exact digit paths, and the same text in a buffer of
-// the longest length and in one of the text's length, while a buffer one shorter gets
-// nothing and keeps what it held.
-#include "ExtendedDecimal.h"
+// Formats a value through any picture in an English and a French setting and checks the
+// text against a second reading of the picture rules, which takes the value's exact decimal
+// expansion from printf; the text is no longer than the picture allows, and it is the same
+// in a buffer of the longest length and in one of the text's length, while a buffer one
+// shorter gets nothing and keeps what it held.
+//
+// Most values come from the ranges people format (whole numbers, amounts in cents, short
+// decimals and the halves between them, magnitudes from 1e-9 to 1e19 and wider); a few are
+// any 80-bit pattern, NaNs, infinities and the encodings no arithmetic makes included.
+#include "ReferencePicture.h"
 
 #include <Numtools/FormatFloat.h>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -21,26 +27,73 @@ using namespace Numtools;
 
 namespace {
 
-constexpr std::size_t kValueBytes = 10;
+constexpr std::size_t kValueBytes = 11; // how the value is drawn, then ten bytes
 constexpr qsizetype kLongestPicture = 256;
 
 const FormatSettings english{u'.', u',', QStringLiteral("$")};
 const FormatSettings french{u',', QChar(0x202F), QStringLiteral("€")};
 
-// Where the picture has no quoted text and no U+202F, every "." and "," of a result is a
-// separator, so the French result is the English one with the separators exchanged.
-bool separatorsOnlyFromSettings(const QString& picture) {
-    return !picture.contains(u'\'') && !picture.contains(u'"') && !picture.contains(QChar(0x202F));
+long double powerOfTen(int n) {
+    long double p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
 }
 
-QString inFrench(QString english) {
-    for (QChar& c : english) {
-        if (c == u'.')
-            c = u',';
-        else if (c == u',')
-            c = QChar(0x202F);
+// Any 80-bit pattern is drawn when the first byte asks for it and, so that inputs of that
+// kind stay a small share of the runs whatever the corpus holds, the rest of the input hashes
+// with the first byte's high half to 0 in 16: a mutation of such an input mostly turns it into an
+// ordinary value. Patterns of extreme magnitude are slow to format and slower to expand exactly.
+std::uint8_t kindOf(const std::uint8_t* data, std::size_t size) {
+    std::uint32_t hash = 2166136261u;
+    for (std::size_t i = 1; i < size; ++i)
+        hash = (hash ^ data[i]) * 16777619u;
+    if (data[0] % 16 == 15 && (hash + data[0] / 16) % 16 != 0)
+        return data[0] / 16 % 15;
+    return data[0] % 16;
+}
+
+long double valueOf(const std::uint8_t* data, std::size_t size) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, data + 1, 8);
+    const std::uint8_t extra = data[9];
+    const long double sign = data[10] & 1 ? -1.0L : 1.0L;
+    const int places = extra % 10;
+    switch (kindOf(data, size)) {
+    case 0:
+    case 1:
+        return sign * static_cast<long double>(bits % 10000000);
+    case 2:
+    case 3:
+        return sign * static_cast<long double>(bits % 10000000000) / 100;
+    case 4:
+    case 5:
+        return sign * static_cast<long double>(bits % 1000000000) / powerOfTen(places);
+    case 6:
+    case 7:
+        // Halves at the last place: the rounding of ties, and of values a hair beside them.
+        return sign * (static_cast<long double>(bits % 1000000) + 0.5L) / powerOfTen(places);
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12: // magnitudes from 2^-30 to 2^63
+        return sign * std::ldexp(static_cast<long double>(bits | std::uint64_t(1) << 63),
+                                 extra % 94 - 30 - 63);
+    case 13: // magnitudes from 2^-70 to 2^130, where the formatter's exact arithmetic starts
+        return sign * std::ldexp(static_cast<long double>(bits | std::uint64_t(1) << 63),
+                                 extra % 201 - 70 - 63);
+    case 14: { // powers of ten and their neighbours
+        const long double power = powerOfTen(extra % 21);
+        const long double toward[] = {0.0L, power * 2, power};
+        return sign * std::nextafter(power, toward[bits % 3]);
     }
-    return english;
+    default: {
+        long double value = 0;
+        std::memcpy(&value, data + 1, 10);
+        return value;
+    }
+    }
 }
 
 bool sameInBuffers(const QString& picture, long double value, const FormatSettings& settings,
@@ -58,27 +111,43 @@ bool sameInBuffers(const QString& picture, long double value, const FormatSettin
            std::all_of(tooShort.begin(), tooShort.end(), [](char16_t c) { return c == u'?'; });
 }
 
+// Printable ASCII as it is, every other code unit as \uXXXX.
+QByteArray escaped(const QString& text) {
+    QByteArray out;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F && c != u'\\')
+            out += static_cast<char>(c.unicode());
+        else
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0')).toLatin1();
+    }
+    return out;
+}
+
+void checkAgainstReference(const QString& picture, long double value,
+                           const FormatSettings& settings) {
+    const QString text = FormatFloat(picture, value, settings);
+    const QString expected = ReferencePicture::format(
+        picture, value, {settings.DecimalSeparator, settings.ThousandSeparator});
+    if (text == expected && text.size() <= FormatFloatMaxLength(picture.size()))
+        return;
+    std::fprintf(stderr, "picture \"%s\", value %.21Lg: \"%s\", expected \"%s\"\n",
+                 escaped(picture).constData(), value, escaped(text).constData(),
+                 escaped(expected).constData());
+    std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < kValueBytes)
         return 0;
-    long double value = 0;
-    std::memcpy(&value, data, kValueBytes);
+    const long double value = valueOf(data, size);
     const QString picture = QString::fromUtf8(reinterpret_cast<const char*>(data + kValueBytes),
                                               static_cast<qsizetype>(size - kValueBytes))
                                 .left(kLongestPicture);
-
-    if (!(ExtendedDecimal::FromValue(value) == ExtendedDecimal::FromValueExact(value)))
-        std::abort();
-    const QString inEnglish = FormatFloat(picture, value, english);
-    const QString inFrenchSetting = FormatFloat(picture, value, french);
-    if (inEnglish.size() > FormatFloatMaxLength(picture.size()) ||
-        inFrenchSetting.size() > FormatFloatMaxLength(picture.size()))
-        std::abort();
-    if (!sameInBuffers(picture, value, french, inFrenchSetting))
-        std::abort();
-    if (separatorsOnlyFromSettings(picture) && inFrench(inEnglish) != inFrenchSetting)
+    checkAgainstReference(picture, value, english);
+    checkAgainstReference(picture, value, french);
+    if (!sameInBuffers(picture, value, french, FormatFloat(picture, value, french)))
         std::abort();
     return 0;
 }

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
+#include "LibraryClasses.h"
+
 #include <Numtools/TButton.h>
 #include <Numtools/TComponentClasses.h>
 #include <Numtools/TLabel.h>
@@ -15,6 +17,7 @@ static QHash<QString, TComponentClasses::TFactory>& Factories() {
         own.insert(QStringLiteral("TButton"),
                    [](QWidget& O) -> QWidget* { return new TButton(&O); });
         own.insert(QStringLiteral("TMemo"), [](QWidget& O) -> QWidget* { return new TMemo(&O); });
+        AddLibraryClasses(own);
         return own;
     }();
     return factories;

@@ -3,6 +3,8 @@
 #include <Numtools/TControlProperties.h>
 #include <QEvent>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QSet>
 #include <QVariant>
 #include <QWidget>
 
@@ -195,11 +197,14 @@ void TControlProperties::ParentChanged(QWidget& Parent) {
 }
 
 void TControlProperties::AlignControls(QWidget& Parent) {
-    // Placing a control moves it, and its move would place them all again.
-    static bool aligning = false;
-    if (aligning)
+    // Placing a control moves it, and its move would place its parent's controls again: each
+    // parent is placed once at a time, while a control that is itself a parent of aligned
+    // controls places its own in turn as it is resized.
+    static QSet<const QWidget*> aligning;
+    if (aligning.contains(&Parent))
         return;
-    aligning = true;
+    aligning.insert(&Parent);
+    const auto done = qScopeGuard([&Parent] { aligning.remove(&Parent); });
     QRect rest = Parent.contentsRect();
     const QList<QWidget*> children = Parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (const TAlign side : {alTop, alBottom, alLeft, alRight, alClient}) {
@@ -232,7 +237,6 @@ void TControlProperties::AlignControls(QWidget& Parent) {
             }
         }
     }
-    aligning = false;
 }
 
 } // namespace Numtools

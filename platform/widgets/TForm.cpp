@@ -48,7 +48,7 @@ void TForm::FitToComponents() {
         extent = extent.expandedTo(QSize(place.right() + 1, place.bottom() + 1));
     }
     if (!extent.isEmpty())
-        resize(extent);
+        resize(ControlTypes::BoundedExtent(extent));
 }
 
 void TForm::ReadLayout() {

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
+#include <Numtools/ControlTypes.h>
 #include <Numtools/TLabel.h>
 #include <QEvent>
 
@@ -29,7 +30,7 @@ void TLabel::changeEvent(QEvent* Event) {
 
 void TLabel::AdjustSize() {
     if (FAutoSize)
-        resize(sizeHint());
+        resize(ControlTypes::BoundedExtent(sizeHint()));
 }
 
 } // namespace Numtools

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QMetaEnum>
 #include <QMetaProperty>
+#include <QSet>
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -19,6 +20,11 @@
 namespace Numtools {
 
 namespace {
+
+// A fault of the line being read; the reader adds the layout and the line.
+struct TFault {
+    QString Text;
+};
 
 struct TValue {
     enum TKind { Integer, Decimal, String, Name, List };
@@ -30,87 +36,158 @@ struct TValue {
     std::vector<TValue> Items;
 };
 
-// Reads one value; nullopt when the text is not exactly one value.
-class TValueParser {
+// The one lexer of every line: a name is an ASCII letter or "_", then ASCII letters, digits
+// and "_" (the names of classes, handlers and enumeration values in code); a blank is a space
+// or a tab. Nothing else counts as either, wherever it stands.
+class TLexer {
 public:
-    explicit TValueParser(QStringView Text)
+    explicit TLexer(QStringView Text)
         : FText(Text) {}
 
+    bool AtEnd() const { return FPos >= FText.size(); }
+    bool At(QChar C) const { return !AtEnd() && FText[FPos] == C; }
+    qsizetype Pos() const { return FPos; }
+    QStringView Since(qsizetype Start) const { return FText.sliced(Start, FPos - Start); }
+    QStringView Rest() const { return FText.sliced(FPos); }
+
+    bool Take(QChar C) {
+        if (!At(C))
+            return false;
+        ++FPos;
+        return true;
+    }
+
+    // Any one character; at the end, nothing.
+    std::optional<QChar> Next() {
+        if (AtEnd())
+            return std::nullopt;
+        return FText[FPos++];
+    }
+
+    void SkipBlanks() {
+        while (At(u' ') || At(u'\t'))
+            ++FPos;
+    }
+
+    static bool IsNameStart(QChar C) {
+        return (C >= u'A' && C <= u'Z') || (C >= u'a' && C <= u'z') || C == u'_';
+    }
+    static bool IsDigit(QChar C) { return C >= u'0' && C <= u'9'; }
+    bool AtNameStart() const { return !AtEnd() && IsNameStart(FText[FPos]); }
+    bool AtDigit() const { return !AtEnd() && IsDigit(FText[FPos]); }
+
+    // The name at the position; empty when there is none.
+    QStringView Name() {
+        const qsizetype start = FPos;
+        if (AtNameStart())
+            while (!AtEnd() && (IsNameStart(FText[FPos]) || IsDigit(FText[FPos])))
+                ++FPos;
+        return Since(start);
+    }
+
+    // Whether at least one digit was skipped.
+    bool SkipDigits() {
+        const qsizetype start = FPos;
+        while (AtDigit())
+            ++FPos;
+        return FPos > start;
+    }
+
+private:
+    QStringView FText;
+    qsizetype FPos = 0;
+};
+
+// Reads one value; nullopt when the text is not exactly one value. A list holds strings,
+// numbers and names, never a list: no value nests deeper than one list.
+class TValueParser {
+public:
+    // Property names the value in messages.
+    TValueParser(QStringView Text, QStringView Property)
+        : FLexer(Text)
+        , FProperty(Property) {}
+
     std::optional<TValue> ParseAll() {
-        std::optional<TValue> value = Parse();
-        SkipSpaces();
-        if (FPos != FText.size())
+        FLexer.SkipBlanks();
+        std::optional<TValue> value = FLexer.At(u'[') ? ParseList() : ParseItem();
+        FLexer.SkipBlanks();
+        if (!FLexer.AtEnd())
             return std::nullopt;
         return value;
     }
 
 private:
-    std::optional<TValue> Parse() {
-        SkipSpaces();
-        const qsizetype start = FPos;
+    // A value other than a list, at the position.
+    std::optional<TValue> ParseItem() {
+        const qsizetype start = FLexer.Pos();
         std::optional<TValue> value;
-        if (FPos >= FText.size())
-            return std::nullopt;
-        const QChar c = FText[FPos];
-        if (c == u'"')
+        if (FLexer.At(u'"'))
             value = ParseString();
-        else if (c == u'[')
-            value = ParseList();
-        else if (c == u'-' || c.isDigit())
+        else if (FLexer.At(u'-') || FLexer.AtDigit())
             value = ParseNumber();
-        else if (c.isLetter() || c == u'_')
+        else if (FLexer.AtNameStart())
             value = ParseName();
+        else if (FLexer.At(u'['))
+            throw TFault{QStringLiteral("liste dans une liste pour %1").arg(FProperty)};
         if (value)
-            value->Source = FText.sliced(start, FPos - start).toString();
+            value->Source = FLexer.Since(start).toString();
         return value;
     }
 
     std::optional<TValue> ParseString() {
         TValue value;
         value.Kind = TValue::String;
-        for (++FPos; FPos < FText.size(); ++FPos) {
-            QChar c = FText[FPos];
-            if (c == u'"') {
-                ++FPos;
+        FLexer.Take(u'"');
+        while (std::optional<QChar> c = FLexer.Next()) {
+            if (*c == u'"')
                 return value;
-            }
-            if (c == u'\\') {
-                if (++FPos >= FText.size())
-                    return std::nullopt;
-                c = FText[FPos];
-                if (c != u'"' && c != u'\\')
+            if (*c == u'\\') {
+                c = FLexer.Next();
+                if (!c || (*c != u'"' && *c != u'\\'))
                     return std::nullopt;
             }
-            value.Text.append(c);
+            value.Text.append(*c);
         }
         return std::nullopt;
     }
 
     std::optional<TValue> ParseList() {
+        const qsizetype start = FLexer.Pos();
         TValue value;
         value.Kind = TValue::List;
-        ++FPos;
-        SkipSpaces();
-        if (Take(u']'))
-            return value;
-        do {
-            std::optional<TValue> item = Parse();
-            if (!item || item->Kind == TValue::List)
+        FLexer.Take(u'[');
+        FLexer.SkipBlanks();
+        if (!FLexer.Take(u']')) {
+            do {
+                FLexer.SkipBlanks();
+                std::optional<TValue> item = ParseItem();
+                if (!item)
+                    return std::nullopt;
+                value.Items.push_back(std::move(*item));
+                FLexer.SkipBlanks();
+            } while (FLexer.Take(u','));
+            if (!FLexer.Take(u']'))
                 return std::nullopt;
-            value.Items.push_back(std::move(*item));
-            SkipSpaces();
-        } while (Take(u','));
-        return Take(u']') ? std::optional(std::move(value)) : std::nullopt;
+        }
+        value.Source = FLexer.Since(start).toString();
+        return value;
+    }
+
+    TValue ParseName() {
+        TValue value;
+        value.Kind = TValue::Name;
+        value.Text = FLexer.Name().toString();
+        return value;
     }
 
     std::optional<TValue> ParseNumber() {
-        const qsizetype start = FPos;
-        Take(u'-');
-        const bool whole = SkipDigits();
-        const bool decimal = Take(u'.');
-        if (!whole || (decimal && !SkipDigits()))
+        const qsizetype start = FLexer.Pos();
+        FLexer.Take(u'-');
+        const bool whole = FLexer.SkipDigits();
+        const bool decimal = FLexer.Take(u'.');
+        if (!whole || (decimal && !FLexer.SkipDigits()))
             return std::nullopt;
-        const QStringView digits = FText.sliced(start, FPos - start);
+        const QStringView digits = FLexer.Since(start);
         TValue value;
         bool ok = false;
         if (decimal) {
@@ -122,42 +199,8 @@ private:
         return ok ? std::optional(std::move(value)) : std::nullopt;
     }
 
-    // Whether at least one digit was skipped.
-    bool SkipDigits() {
-        const qsizetype start = FPos;
-        while (FPos < FText.size() && FText[FPos] >= u'0' && FText[FPos] <= u'9')
-            ++FPos;
-        return FPos > start;
-    }
-
-    std::optional<TValue> ParseName() {
-        TValue value;
-        value.Kind = TValue::Name;
-        while (FPos < FText.size() && (FText[FPos].isLetterOrNumber() || FText[FPos] == u'_'))
-            value.Text.append(FText[FPos++]);
-        return value;
-    }
-
-    void SkipSpaces() {
-        while (FPos < FText.size() && FText[FPos].isSpace())
-            ++FPos;
-    }
-
-    bool Take(QChar c) {
-        if (FPos < FText.size() && FText[FPos] == c) {
-            ++FPos;
-            return true;
-        }
-        return false;
-    }
-
-    QStringView FText;
-    qsizetype FPos = 0;
-};
-
-// A fault of the line being read; the reader adds the layout and the line.
-struct TFault {
-    QString Text;
+    TLexer FLexer;
+    QStringView FProperty;
 };
 
 QString ClassOf(const QObject& Object) {
@@ -203,16 +246,21 @@ QString FamilyHere(const QString& Family) {
 }
 
 // A negative height is the character height in pixels; a positive one the full cell
-// height, leading included, which the pixel size is fitted into.
-void SetFontHeight(QFont& Font, qlonglong Height) {
+// height, leading included, which the largest pixel size that fits is found for, in as many
+// font lookups as the height has bits.
+void SetFontHeight(QFont& Font, int Height) {
     if (Height < 0) {
-        Font.setPixelSize(static_cast<int>(-Height));
+        Font.setPixelSize(-Height);
         return;
     }
-    int size = static_cast<int>(Height);
-    Font.setPixelSize(size);
-    while (size > 1 && QFontMetrics(Font).height() > Height)
-        Font.setPixelSize(--size);
+    int fits = 1;
+    int tooLarge = Height + 1;
+    while (tooLarge - fits > 1) {
+        const int size = fits + (tooLarge - fits) / 2;
+        Font.setPixelSize(size);
+        (QFontMetrics(Font).height() > Height ? tooLarge : fits) = size;
+    }
+    Font.setPixelSize(fits);
 }
 
 class TPropertyWriter {
@@ -224,9 +272,12 @@ public:
     void Write(QWidget& Target, const QString& Property, const TValue& Value) {
         if (Property.startsWith(u"Font."))
             return WriteFont(Target, Property, Value);
-        if (Property == u"Left" || Property == u"Top" || Property == u"Width" ||
-            Property == u"Height")
-            return WriteGeometry(Target, Property, WholeOf(Target, Property, Value, 0, 32767));
+        if (Property == u"Left" || Property == u"Top")
+            return WriteGeometry(Target, Property,
+                                 WholeOf(Target, Property, Value, 0, TLayoutReader::MaxPosition));
+        if (Property == u"Width" || Property == u"Height")
+            return WriteGeometry(Target, Property,
+                                 WholeOf(Target, Property, Value, 0, ControlTypes::MaxExtent));
         if (Property == u"Name") {
             if (Value.Kind != TValue::String)
                 throw WrongValue(Target, Property, Value);
@@ -247,9 +298,14 @@ public:
                                                                          : Qt::ClickFocus);
         if (Property == u"TabOrder") {
             const qlonglong order = WholeOf(Target, Property, Value, -1, 32767);
-            std::erase_if(FTabOrders, [&](const auto& entry) { return entry.second == &Target; });
-            if (order >= 0)
+            // A later TabOrder of the same control replaces the earlier one.
+            if (const auto earlier = FTabOrderAt.constFind(&Target); earlier != FTabOrderAt.cend())
+                FTabOrders[*earlier].second = nullptr;
+            FTabOrderAt.remove(&Target);
+            if (order >= 0) {
+                FTabOrderAt.insert(&Target, FTabOrders.size());
                 FTabOrders.emplace_back(order, &Target);
+            }
             return;
         }
         WritePublished(Target, Property, Value);
@@ -258,9 +314,18 @@ public:
 private:
     static qlonglong WholeOf(const QObject& Target, const QString& Property, const TValue& Value,
                              qlonglong Low, qlonglong High) {
-        if (Value.Kind != TValue::Integer || Value.Whole < Low || Value.Whole > High)
+        if (Value.Kind != TValue::Integer)
             throw WrongValue(Target, Property, Value);
+        if (Value.Whole < Low || Value.Whole > High)
+            throw OutOfRange(Target, Property, Value,
+                             QStringLiteral("de %1 à %2").arg(Low).arg(High));
         return Value.Whole;
+    }
+
+    static TFault OutOfRange(const QObject& Target, const QString& Property, const TValue& Value,
+                             const QString& Range) {
+        return {QStringLiteral("valeur hors limites pour %1.%2 : %3 (%4)")
+                    .arg(ClassOf(Target), Property, Value.Source, Range)};
     }
 
     static bool BoolOf(const QObject& Target, const QString& Property, const TValue& Value) {
@@ -289,10 +354,13 @@ private:
                 throw WrongValue(Target, Property, Value);
             font.setFamily(FamilyHere(Value.Text));
         } else if (Property == u"Font.Height") {
-            if (Value.Kind != TValue::Integer || Value.Whole == 0 || Value.Whole < -32767 ||
-                Value.Whole > 32767)
+            constexpr int highest = TLayoutReader::MaxFontHeight;
+            if (Value.Kind != TValue::Integer)
                 throw WrongValue(Target, Property, Value);
-            SetFontHeight(font, Value.Whole);
+            if (Value.Whole == 0 || Value.Whole < -highest || Value.Whole > highest)
+                throw OutOfRange(Target, Property, Value,
+                                 QStringLiteral("de %1 à %2, sauf 0").arg(-highest).arg(highest));
+            SetFontHeight(font, static_cast<int>(Value.Whole));
         } else if (Property == u"Font.Style") {
             WriteFontStyle(Target, font, Value);
         } else if (Property == u"Font.Color") {
@@ -440,25 +508,10 @@ private:
     }
 
     QWidget& FRoot;
+    // In stored order; an entry replaced by a later TabOrder has no control.
     std::vector<std::pair<qlonglong, QWidget*>>& FTabOrders;
+    QHash<const QWidget*, std::size_t> FTabOrderAt;
 };
-
-// A name: a letter or "_", then letters, digits and "_"; empty when there is none at Pos.
-QStringView NameAt(QStringView Text, qsizetype& Pos) {
-    const qsizetype start = Pos;
-    const auto isNameChar = [](QChar c, bool first) {
-        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_' ||
-               (!first && c >= u'0' && c <= u'9');
-    };
-    while (Pos < Text.size() && isNameChar(Text[Pos], Pos == start))
-        ++Pos;
-    return Text.sliced(start, Pos - start);
-}
-
-void SkipBlanks(QStringView Text, qsizetype& Pos) {
-    while (Pos < Text.size() && (Text[Pos] == u' ' || Text[Pos] == u'\t'))
-        ++Pos;
-}
 
 struct TComponentLine {
     QString Name;
@@ -467,44 +520,49 @@ struct TComponentLine {
 
 // "Name: Class", starting in the first column.
 std::optional<TComponentLine> ComponentLine(QStringView Line) {
-    qsizetype pos = 0;
-    const QStringView name = NameAt(Line, pos);
-    SkipBlanks(Line, pos);
-    if (name.isEmpty() || pos >= Line.size() || Line[pos] != u':')
+    TLexer lexer(Line);
+    const QStringView name = lexer.Name();
+    lexer.SkipBlanks();
+    if (name.isEmpty() || !lexer.Take(u':'))
         return std::nullopt;
-    ++pos;
-    SkipBlanks(Line, pos);
-    const QStringView className = NameAt(Line, pos);
-    SkipBlanks(Line, pos);
-    if (className.isEmpty() || pos != Line.size())
+    lexer.SkipBlanks();
+    const QStringView className = lexer.Name();
+    lexer.SkipBlanks();
+    if (className.isEmpty() || !lexer.AtEnd())
         return std::nullopt;
     return TComponentLine{name.toString(), className.toString()};
 }
 
 struct TPropertyLine {
     QString Name;
-    QString Value;
+    QString Value; // without the blanks around it
 };
 
 // "    Name = value" or "    Font.Name = value", indented.
 std::optional<TPropertyLine> PropertyLine(QStringView Line) {
-    qsizetype pos = 0;
-    SkipBlanks(Line, pos);
-    if (pos == 0)
+    TLexer lexer(Line);
+    lexer.SkipBlanks();
+    const qsizetype start = lexer.Pos();
+    if (start == 0 || lexer.Name().isEmpty())
         return std::nullopt;
-    const qsizetype start = pos;
-    if (NameAt(Line, pos).isEmpty())
+    if (lexer.Take(u'.') && lexer.Name().isEmpty())
         return std::nullopt;
-    if (pos < Line.size() && Line[pos] == u'.') {
-        ++pos;
-        if (NameAt(Line, pos).isEmpty())
-            return std::nullopt;
-    }
-    const QStringView name = Line.sliced(start, pos - start);
-    SkipBlanks(Line, pos);
-    if (pos >= Line.size() || Line[pos] != u'=')
+    const QStringView name = lexer.Since(start);
+    lexer.SkipBlanks();
+    if (!lexer.Take(u'='))
         return std::nullopt;
-    return TPropertyLine{name.toString(), Line.sliced(pos + 1).toString()};
+    lexer.SkipBlanks();
+    QStringView value = lexer.Rest();
+    while (value.endsWith(u' ') || value.endsWith(u'\t'))
+        value.chop(1);
+    return TPropertyLine{name.toString(), value.toString()};
+}
+
+// A line of blanks only, or a comment.
+bool IsBlankLine(QStringView Line) {
+    TLexer lexer(Line);
+    lexer.SkipBlanks();
+    return lexer.AtEnd() || lexer.At(u'#');
 }
 
 } // namespace
@@ -517,16 +575,22 @@ QList<QWidget*> TLayoutReader::Read(QWidget& Root) const {
     std::vector<std::pair<qlonglong, QWidget*>> tabOrders;
     TPropertyWriter writer(Root, tabOrders);
     QWidget* current = nullptr;
+    // The names taken among the form's components, for a check that stays linear.
+    QSet<QString> names;
+    for (const QObject* child : Root.children())
+        names.insert(child->objectName());
     const QStringList lines = FText.split(u'\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int lineNumber = static_cast<int>(i + 1);
         QString line = lines[i];
         if (line.endsWith(u'\r'))
             line.chop(1);
-        const QString trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(u'#'))
+        if (IsBlankLine(line))
             continue;
         try {
+            if (line.size() > MaxLineLength)
+                throw TFault{
+                    QStringLiteral("ligne trop longue (plus de %1 caractères)").arg(MaxLineLength)};
             if (const std::optional<TComponentLine> component = ComponentLine(line)) {
                 const QString& name = component->Name;
                 const QString& className = component->ClassName;
@@ -535,12 +599,13 @@ QList<QWidget*> TLayoutReader::Read(QWidget& Root) const {
                         throw TFault{QStringLiteral("fiche de classe %1 attendue, %2 trouvée")
                                          .arg(ClassOf(Root), className)};
                     Root.setObjectName(name);
+                    names.insert(name);
                     current = &Root;
                     continue;
                 }
-                if (name == Root.objectName() ||
-                    Root.findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
+                if (names.contains(name))
                     throw TFault{QStringLiteral("nom de composant déjà pris %1").arg(name)};
+                names.insert(name);
                 current = TComponentClasses::Create(className, Root);
                 if (!current)
                     throw TFault{QStringLiteral("classe inconnue %1").arg(className)};
@@ -548,10 +613,11 @@ QList<QWidget*> TLayoutReader::Read(QWidget& Root) const {
             } else if (const std::optional<TPropertyLine> property = PropertyLine(line)) {
                 if (!current)
                     throw TFault{QStringLiteral("propriété hors de tout composant")};
-                const std::optional<TValue> value = TValueParser(property->Value).ParseAll();
+                const std::optional<TValue> value =
+                    TValueParser(property->Value, property->Name).ParseAll();
                 if (!value)
                     throw TFault{QStringLiteral("valeur illisible pour %1 : %2")
-                                     .arg(property->Name, property->Value.trimmed())};
+                                     .arg(property->Name, property->Value)};
                 writer.Write(*current, property->Name, *value);
             } else {
                 throw TFault{QStringLiteral("ligne illisible")};
@@ -565,6 +631,7 @@ QList<QWidget*> TLayoutReader::Read(QWidget& Root) const {
 
     std::stable_sort(tabOrders.begin(), tabOrders.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::erase_if(tabOrders, [](const auto& entry) { return !entry.second; });
     QList<QWidget*> tabOrder;
     for (const auto& entry : tabOrders) {
         if (!tabOrder.isEmpty())

@@ -7,11 +7,13 @@
 #include <Numtools/TButton.h>
 #include <Numtools/TComponentClasses.h>
 #include <Numtools/TControlCanvas.h>
+#include <Numtools/TControlProperties.h>
 #include <Numtools/TForm.h>
 #include <Numtools/TLabel.h>
 #include <Numtools/TLayoutReader.h>
 #include <QFontDatabase>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -30,13 +32,20 @@ public slots:
     void ButtonClick(QObject*) { ++Clicks; }
 };
 
+// A control that holds others, as a program of its own may add one.
+class TTestPanel : public QWidget, public TControlProperties {
+    Q_OBJECT
+    NUMTOOLS_CONTROL_PROPERTIES
+    Q_PROPERTY(Numtools::ControlTypes::TAlign Align READ Align WRITE SetAlign)
+
+public:
+    explicit TTestPanel(QWidget* AOwner = nullptr)
+        : QWidget(AOwner)
+        , TControlProperties(static_cast<QWidget&>(*this)) {}
+};
+
 class LayoutReading : public ::testing::Test {
 protected:
-    void SetUp() override {
-        TComponentClasses::Register<TNumList>();
-        TComponentClasses::Register<TNumLabel>();
-    }
-
     QList<QWidget*> Read(const QString& text) {
         return TLayoutReader(QStringLiteral("Test.layout"), text).Read(Form);
     }
@@ -89,165 +98,311 @@ Numbers: TNumList
     EXPECT_EQ(numbers->accessibleDescription(), "Les nombres tirés");
 }
 
-// Every control property a layout may carry: those with a meaning here take effect,
-// the others are kept as written.
-TEST_F(LayoutReading, ControlPropertiesTakeEffectOrAreKept) {
-    Read(QStringLiteral(R"(Main: TTestForm
-    Width = 300
-    Height = 200
-    Color = clWindow
-    ShowHint = true
-    Font.Height = -11
-Count: TNumLabel
-    Left = 5
-    Top = 6
-    Width = 85
-    Height = 40
-    Font.Height = -20
-    Ctl3D = false
-    DragCursor = crNoDrop
-    DragMode = dmAutomatic
-    HelpType = htKeyword
-    HelpKeyword = "nombre"
-    HelpContext = 12
-    ParentColor = true
-    ParentCtl3D = false
-    ParentFont = true
-    ParentShowHint = true
-    PopupMenu = PopupMenu1
-    Hint = "Bons numéros"
-    Tag = -7
-    Cursor = crHandPoint
-    Visible = true
-    OnChange = ButtonClick
-Tall: TNumLabel
-    Height = 40
-    Font.Height = -20
-    Visible = false
-Fixed: TNumLabel
-    AutoSize = false
-    Height = 40
-    Font.Height = -20
-    Hint = "jamais"
-    ShowHint = false
-Numbers: TNumList
-    Width = 60
-    Height = 50
-    Align = alRight
-    Columns = 2
-    Hint = "Tirage"
-    ParentShowHint = false
-    ShowHint = true
-    ParentFont = false
-    Ctl3D = true
-    ParentCtl3D = true
-    Cursor = crIBeam
-    Tag = 9000000000
-    HelpContext = 3
-    PopupMenu = Menu2
-    OnClick = ButtonClick
-)"));
-    auto* count = Form.findChild<TNumLabel*>("Count");
-    auto* tall = Form.findChild<TNumLabel*>("Tall");
-    auto* fixed = Form.findChild<TNumLabel*>("Fixed");
-    auto* numbers = Form.findChild<TNumList*>("Numbers");
-    ASSERT_TRUE(count && tall && fixed && numbers);
+// A control's later TabOrder replaces its earlier one; -1 takes it out of the order.
+TEST_F(LayoutReading, ALaterTabOrderReplacesTheEarlierOne) {
+    const QList<QWidget*> tabOrder = Read(QStringLiteral("Main: TTestForm\n"
+                                                         "A: TButton\n    TabOrder = 5\n"
+                                                         "    TabOrder = 0\n"
+                                                         "B: TButton\n    TabOrder = 1\n"
+                                                         "C: TButton\n    TabOrder = 2\n"
+                                                         "    TabOrder = -1\n"
+                                                         "D: TButton\n    TabOrder = 0\n"));
+    EXPECT_EQ(tabOrder,
+              QList<QWidget*>({Form.findChild<QWidget*>("A"), Form.findChild<QWidget*>("D"),
+                               Form.findChild<QWidget*>("B")}))
+        << "equal positions keep the stored order";
+}
 
-    // Kept without effect.
-    EXPECT_FALSE(count->Ctl3D());
-    EXPECT_FALSE(count->ParentCtl3D());
-    EXPECT_EQ(count->DragCursor(), crNoDrop);
-    EXPECT_EQ(count->DragMode(), dmAutomatic);
-    EXPECT_EQ(count->HelpType(), htKeyword);
-    EXPECT_EQ(count->HelpKeyword(), "nombre");
-    EXPECT_EQ(count->HelpContext(), 12);
-    EXPECT_EQ(count->PopupMenu().Name, "PopupMenu1");
-    EXPECT_TRUE(numbers->Ctl3D() && numbers->ParentCtl3D());
-    EXPECT_EQ(numbers->HelpContext(), 3);
-    EXPECT_EQ(numbers->PopupMenu().Name, "Menu2");
-    EXPECT_EQ(numbers->DragCursor(), crDrag) << "the default";
-    EXPECT_EQ(tall->DragMode(), dmManual) << "the default";
+// Every control property a layout may carry: those with a meaning here take effect, the
+// others are kept as written. Each case reads its components into a form of 300 x 200 with
+// ShowHint on, colour clWindow and a font of 11 pixels, then checks them.
+struct PropertyCase {
+    const char* name;
+    QString components;
+    std::function<void(TTestForm&)> check;
+};
 
-    EXPECT_EQ(count->Tag(), -7);
-    EXPECT_EQ(numbers->Tag(), 9000000000);
-    EXPECT_EQ(count->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(numbers->cursor().shape(), Qt::IBeamCursor);
-    EXPECT_EQ(tall->cursor().shape(), Qt::IBeamCursor) << "an edit's own pointer";
-    count->SetCursor(crDefault);
-    EXPECT_EQ(count->cursor().shape(), Qt::IBeamCursor) << "crDefault gives the edit's own";
+void PrintTo(const PropertyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
+template <class T>
+T* Find(const TTestForm& Form, const char* Name) {
+    T* found = Form.findChild<T*>(QLatin1StringView(Name));
+    if (!found)
+        ADD_FAILURE() << "no component " << Name;
+    return found;
+}
+
+void Show(TTestForm& Form) {
+    Form.show();
+    if (!QTest::qWaitForWindowExposed(&Form))
+        ADD_FAILURE() << "the form was not shown";
+}
+
+class ControlProperty : public LayoutReading, public ::testing::WithParamInterface<PropertyCase> {};
+
+TEST_P(ControlProperty, TakesEffectOrIsKept) {
+    Read(QStringLiteral("Main: TTestForm\n"
+                        "    Width = 300\n    Height = 200\n    Color = clWindow\n"
+                        "    ShowHint = true\n    Font.Height = -11\n") +
+         GetParam().components);
+    GetParam().check(Form);
+}
+
+const PropertyCase propertyCases[] = {
+    {"KeptWithoutEffect",
+     "Count: TNumLabel\n    Ctl3D = false\n    ParentCtl3D = false\n    DragCursor = crNoDrop\n"
+     "    DragMode = dmAutomatic\n    HelpType = htKeyword\n    HelpKeyword = \"nombre\"\n"
+     "    HelpContext = 12\n    PopupMenu = PopupMenu1\n"
+     "Numbers: TNumList\n    Ctl3D = true\n    ParentCtl3D = true\n    HelpContext = 3\n"
+     "    PopupMenu = Menu2\n",
+     [](TTestForm& form) {
+         auto* count = Find<TNumLabel>(form, "Count");
+         auto* numbers = Find<TNumList>(form, "Numbers");
+         ASSERT_TRUE(count && numbers);
+         EXPECT_FALSE(count->Ctl3D());
+         EXPECT_FALSE(count->ParentCtl3D());
+         EXPECT_EQ(count->DragCursor(), crNoDrop);
+         EXPECT_EQ(count->DragMode(), dmAutomatic);
+         EXPECT_EQ(count->HelpType(), htKeyword);
+         EXPECT_EQ(count->HelpKeyword(), "nombre");
+         EXPECT_EQ(count->HelpContext(), 12);
+         EXPECT_EQ(count->PopupMenu().Name, "PopupMenu1");
+         EXPECT_TRUE(numbers->Ctl3D() && numbers->ParentCtl3D());
+         EXPECT_EQ(numbers->HelpContext(), 3);
+         EXPECT_EQ(numbers->PopupMenu().Name, "Menu2");
+         EXPECT_EQ(numbers->DragCursor(), crDrag) << "the default";
+         EXPECT_EQ(numbers->DragMode(), dmManual) << "the default";
+     }},
+    {"Tag", "Count: TNumLabel\n    Tag = -7\nNumbers: TNumList\n    Tag = 9000000000\n",
+     [](TTestForm& form) {
+         auto* count = Find<TNumLabel>(form, "Count");
+         auto* numbers = Find<TNumList>(form, "Numbers");
+         ASSERT_TRUE(count && numbers);
+         EXPECT_EQ(count->Tag(), -7);
+         EXPECT_EQ(numbers->Tag(), 9000000000);
+     }},
+    {"Cursor",
+     "Count: TNumLabel\n    Cursor = crHandPoint\nNumbers: TNumList\n    Cursor = crIBeam\n"
+     "Plain: TNumLabel\n",
+     [](TTestForm& form) {
+         auto* count = Find<TNumLabel>(form, "Count");
+         auto* numbers = Find<TNumList>(form, "Numbers");
+         auto* plain = Find<TNumLabel>(form, "Plain");
+         ASSERT_TRUE(count && numbers && plain);
+         EXPECT_EQ(count->cursor().shape(), Qt::PointingHandCursor);
+         EXPECT_EQ(numbers->cursor().shape(), Qt::IBeamCursor);
+         EXPECT_EQ(plain->cursor().shape(), Qt::IBeamCursor) << "an edit's own pointer";
+         count->SetCursor(crDefault);
+         EXPECT_EQ(count->cursor().shape(), Qt::IBeamCursor) << "crDefault gives the edit's own";
+     }},
     // The hint is the tool tip while ShowHint is on, the form's where the control follows it.
-    EXPECT_EQ(count->toolTip(), "Bons numéros");
-    EXPECT_TRUE(count->ShowHint() && count->ParentShowHint());
-    EXPECT_EQ(numbers->toolTip(), "Tirage");
-    EXPECT_FALSE(numbers->ParentShowHint());
-    EXPECT_EQ(fixed->toolTip(), QString());
-    EXPECT_FALSE(fixed->ParentShowHint()) << "a ShowHint of its own ends ParentShowHint";
-    Form.SetShowHint(false);
-    EXPECT_EQ(count->toolTip(), QString());
-    EXPECT_EQ(numbers->toolTip(), "Tirage");
-
+    {"HintWhileShowHint",
+     "Count: TNumLabel\n    ParentShowHint = true\n    Hint = \"Bons numéros\"\n"
+     "Numbers: TNumList\n    Hint = \"Tirage\"\n    ParentShowHint = false\n    ShowHint = true\n"
+     "Fixed: TNumLabel\n    Hint = \"jamais\"\n    ShowHint = false\n",
+     [](TTestForm& form) {
+         auto* count = Find<TNumLabel>(form, "Count");
+         auto* numbers = Find<TNumList>(form, "Numbers");
+         auto* fixed = Find<TNumLabel>(form, "Fixed");
+         ASSERT_TRUE(count && numbers && fixed);
+         EXPECT_EQ(count->toolTip(), "Bons numéros");
+         EXPECT_TRUE(count->ShowHint() && count->ParentShowHint());
+         EXPECT_EQ(numbers->toolTip(), "Tirage");
+         EXPECT_FALSE(numbers->ParentShowHint());
+         EXPECT_EQ(fixed->toolTip(), QString());
+         EXPECT_FALSE(fixed->ParentShowHint()) << "a ShowHint of its own ends ParentShowHint";
+         form.SetShowHint(false);
+         EXPECT_EQ(count->toolTip(), QString());
+         EXPECT_EQ(numbers->toolTip(), "Tirage");
+     }},
     // The parent's colour, now and when it changes; a colour of its own ends that.
-    EXPECT_TRUE(count->ParentColor());
-    EXPECT_EQ(count->Color(), clWindow);
-    Form.SetColor(clBtnFace);
-    EXPECT_EQ(count->Color(), clBtnFace);
-    EXPECT_EQ(count->palette().color(QPalette::Base), Form.palette().color(QPalette::Window));
-    EXPECT_EQ(numbers->Color(), clWindow);
-    count->SetColor(clWindow);
-    EXPECT_FALSE(count->ParentColor());
-
+    {"ParentColor", "Count: TNumLabel\n    ParentColor = true\nNumbers: TNumList\n",
+     [](TTestForm& form) {
+         auto* count = Find<TNumLabel>(form, "Count");
+         auto* numbers = Find<TNumList>(form, "Numbers");
+         ASSERT_TRUE(count && numbers);
+         EXPECT_TRUE(count->ParentColor());
+         EXPECT_EQ(count->Color(), clWindow);
+         form.SetColor(clBtnFace);
+         EXPECT_EQ(count->Color(), clBtnFace);
+         EXPECT_EQ(count->palette().color(QPalette::Base), form.palette().color(QPalette::Window));
+         EXPECT_EQ(numbers->Color(), clWindow);
+         count->SetColor(clWindow);
+         EXPECT_FALSE(count->ParentColor());
+     }},
     // ParentFont drops the font of its own and follows the form's; off keeps the font.
-    EXPECT_TRUE(count->ParentFont());
-    EXPECT_EQ(count->font().pixelSize(), 11);
-    EXPECT_FALSE(tall->ParentFont()) << "a font of its own";
-    EXPECT_FALSE(numbers->ParentFont());
-    QFont larger = Form.font();
-    larger.setPixelSize(15);
-    Form.setFont(larger);
-    EXPECT_EQ(count->font().pixelSize(), 15);
-    EXPECT_EQ(numbers->font().pixelSize(), 11);
-    EXPECT_EQ(tall->font().pixelSize(), 20);
-
+    {"ParentFont",
+     "Count: TNumLabel\n    Font.Height = -20\n    ParentFont = true\n"
+     "Tall: TNumLabel\n    Font.Height = -20\nNumbers: TNumList\n    ParentFont = false\n",
+     [](TTestForm& form) {
+         auto* count = Find<TNumLabel>(form, "Count");
+         auto* tall = Find<TNumLabel>(form, "Tall");
+         auto* numbers = Find<TNumList>(form, "Numbers");
+         ASSERT_TRUE(count && tall && numbers);
+         EXPECT_TRUE(count->ParentFont());
+         EXPECT_EQ(count->font().pixelSize(), 11);
+         EXPECT_FALSE(tall->ParentFont()) << "a font of its own";
+         EXPECT_FALSE(numbers->ParentFont());
+         QFont larger = form.font();
+         larger.setPixelSize(15);
+         form.setFont(larger);
+         EXPECT_EQ(count->font().pixelSize(), 15);
+         EXPECT_EQ(numbers->font().pixelSize(), 11);
+         EXPECT_EQ(tall->font().pixelSize(), 20);
+     }},
     // AutoSize: the height follows the font, whatever the stored height before it.
-    EXPECT_EQ(tall->height(), TControlCanvas::TextHeight(tall->font()) + 8);
-    EXPECT_EQ(count->height(), TControlCanvas::TextHeight(count->font()) + 8);
-    EXPECT_EQ(fixed->height(), 40);
+    {"AutoSizeFollowsTheFont",
+     "Count: TNumLabel\n    Height = 40\n    Font.Height = -20\n    ParentFont = true\n"
+     "Tall: TNumLabel\n    Height = 40\n    Font.Height = -20\n"
+     "Fixed: TNumLabel\n    AutoSize = false\n    Height = 40\n    Font.Height = -20\n",
+     [](TTestForm& form) {
+         auto* count = Find<TNumLabel>(form, "Count");
+         auto* tall = Find<TNumLabel>(form, "Tall");
+         auto* fixed = Find<TNumLabel>(form, "Fixed");
+         ASSERT_TRUE(count && tall && fixed);
+         EXPECT_EQ(tall->height(), TControlCanvas::TextHeight(tall->font()) + 8);
+         EXPECT_EQ(count->height(), TControlCanvas::TextHeight(count->font()) + 8);
+         EXPECT_EQ(fixed->height(), 40);
+     }},
+    {"Visible", "Count: TNumLabel\n    Visible = true\nTall: TNumLabel\n    Visible = false\n",
+     [](TTestForm& form) {
+         auto* count = Find<TNumLabel>(form, "Count");
+         auto* tall = Find<TNumLabel>(form, "Tall");
+         ASSERT_TRUE(count && tall);
+         Show(form);
+         EXPECT_TRUE(count->isVisible() && count->Visible());
+         EXPECT_FALSE(tall->isVisible() || tall->Visible());
+     }},
+    // Along the right edge, over the whole height, also when the form is resized.
+    {"AlignRight", "Numbers: TNumList\n    Width = 60\n    Height = 50\n    Align = alRight\n",
+     [](TTestForm& form) {
+         auto* numbers = Find<TNumList>(form, "Numbers");
+         ASSERT_TRUE(numbers);
+         Show(form);
+         EXPECT_EQ(numbers->geometry(), QRect(240, 0, 60, 200));
+         form.resize(400, 250);
+         EXPECT_EQ(numbers->geometry(), QRect(340, 0, 60, 250));
+         numbers->resize(80, 10);
+         EXPECT_EQ(numbers->geometry(), QRect(320, 0, 80, 250)) << "a new width, the same side";
+     }},
+    // The items run down the first column, then on into the second.
+    {"Columns", "Numbers: TNumList\n    Width = 80\n    Height = 150\n    Columns = 2\n",
+     [](TTestForm& form) {
+         auto* numbers = Find<TNumList>(form, "Numbers");
+         ASSERT_TRUE(numbers);
+         Show(form);
+         QStringList items;
+         for (int i = 0; i < 40; ++i)
+             items.append(QString::number(i));
+         numbers->SetItems(items);
+         QCoreApplication::processEvents();
+         const int column = numbers->viewport()->width() / 2;
+         const QRect first = numbers->visualRect(numbers->model()->index(0, 0));
+         EXPECT_EQ(first.left(), 0);
+         int row = 1;
+         while (row < items.size() &&
+                numbers->visualRect(numbers->model()->index(row, 0)).left() == 0)
+             ++row;
+         ASSERT_LT(row, items.size()) << "one column only";
+         EXPECT_EQ(numbers->visualRect(numbers->model()->index(row, 0)).topLeft(),
+                   QPoint(column, first.top()));
+         EXPECT_EQ(numbers->visualRect(numbers->model()->index(1, 0)).top(), first.bottom() + 1);
+     }},
+    // The events a layout assigns, each bound to the form's handler.
+    {"Events",
+     "Count: TNumLabel\n    OnChange = ButtonClick\n"
+     "Numbers: TNumList\n    Top = 30\n    Width = 60\n    Height = 100\n    OnClick = "
+     "ButtonClick\n",
+     [](TTestForm& form) {
+         auto* count = Find<TNumLabel>(form, "Count");
+         auto* numbers = Find<TNumList>(form, "Numbers");
+         ASSERT_TRUE(count && numbers);
+         Show(form);
+         count->SetValue(3);
+         EXPECT_EQ(form.Clicks, 1);
+         numbers->SetItems({"1", "2"});
+         QCoreApplication::processEvents();
+         const QRect first = numbers->visualRect(numbers->model()->index(0, 0));
+         QTest::mouseClick(numbers->viewport(), Qt::LeftButton, {}, first.center());
+         EXPECT_EQ(form.Clicks, 2);
+     }},
+};
 
+INSTANTIATE_TEST_SUITE_P(Properties, ControlProperty, ::testing::ValuesIn(propertyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What sizing to the contents reaches stays within the largest extent: a caption far wider
+// than any screen, a form fitted to a control at the farthest place.
+TEST_F(LayoutReading, SizingToTheContentsStopsAtTheLargestExtent) {
+    Read(QStringLiteral("Main: TTestForm\n"
+                        "Far: TLabel\n    Left = 32767\n    Top = 32767\n    Caption = \"x\"\n"
+                        "Wide: TLabel\n    Caption = \"%1\"\n"
+                        "Big: TButton\n    Width = 8192\n    Height = 8192\n")
+             .arg(QString(10000, u'W')));
+    auto* wide = Form.findChild<TLabel*>("Wide");
+    auto* big = Form.findChild<TButton*>("Big");
+    ASSERT_TRUE(wide && big);
+    EXPECT_EQ(wide->width(), ControlTypes::MaxExtent);
+    EXPECT_EQ(big->size(), QSize(8192, 8192));
+    Form.SetAutoSize(true);
+    EXPECT_EQ(Form.size(), QSize(ControlTypes::MaxExtent, ControlTypes::MaxExtent));
+}
+
+TEST_F(LayoutReading, ReadsALineOfTheLongestLength) {
+    // The line is the indentation, "Caption = ", the caption and two quotes.
+    const QString caption(65536 - 16, u'x');
+    Read("Main: TTestForm\nL: TLabel\n    Caption = \"" + caption + "\"\n");
+    EXPECT_EQ(Form.findChild<TLabel*>("L")->text(), caption);
+}
+
+// A negative font height is the character height; a positive one the largest font whose
+// cell, leading included, is no higher; at both ends of the range.
+class FontHeight : public LayoutReading, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FontHeight, GivesThePixelSizeOrTheLargestCellThatFits) {
+    const int height = GetParam();
+    Read(QStringLiteral("Main: TTestForm\nL: TLabel\n    Font.Height = %1\n").arg(height));
+    const QFont font = Form.findChild<TLabel*>("L")->font();
+    if (height < 0) {
+        EXPECT_EQ(font.pixelSize(), -height);
+        return;
+    }
+    EXPECT_LE(QFontMetrics(font).height(), height);
+    if (font.pixelSize() == 1)
+        return;
+    QFont larger = font;
+    larger.setPixelSize(font.pixelSize() + 1);
+    EXPECT_GT(QFontMetrics(larger).height(), height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, FontHeight, ::testing::Values(-1024, -11, 1, 13, 20, 1024));
+
+// A class the program registers is read like the library's own; an aligned control that
+// holds aligned controls places them whenever it is placed itself.
+TEST_F(LayoutReading, NestedAlignedParentsEachPlaceTheirControls) {
+    TComponentClasses::Register<TTestPanel>();
+    Read(QStringLiteral("Main: TTestForm\n    Width = 300\n    Height = 200\n"
+                        "Panel: TTestPanel\n    Align = alClient\n"));
+    auto* panel = Form.findChild<TTestPanel*>("Panel");
+    ASSERT_TRUE(panel);
+    TNumList top(panel);
+    top.resize(10, 50);
+    top.SetAlign(alTop);
+    TNumList right(panel);
+    right.resize(40, 10);
+    right.SetAlign(alRight);
     Form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
-    EXPECT_TRUE(count->isVisible() && count->Visible());
-    EXPECT_FALSE(tall->isVisible() || tall->Visible());
+    EXPECT_EQ(panel->geometry(), QRect(0, 0, 300, 200));
+    EXPECT_EQ(top.geometry(), QRect(0, 0, 300, 50));
+    EXPECT_EQ(right.geometry(), QRect(260, 50, 40, 150));
 
-    // Align: along the right edge, over the whole height, also when the form is resized.
-    EXPECT_EQ(numbers->geometry(), QRect(240, 0, 60, 200));
     Form.resize(400, 250);
-    EXPECT_EQ(numbers->geometry(), QRect(340, 0, 60, 250));
-    numbers->resize(80, 10);
-    EXPECT_EQ(numbers->geometry(), QRect(320, 0, 80, 250)) << "a new width, the same side";
-
-    // Columns: the items run down the first column, then on into the second.
-    QStringList items;
-    for (int i = 0; i < 40; ++i)
-        items.append(QString::number(i));
-    numbers->SetItems(items);
-    QCoreApplication::processEvents();
-    const int column = numbers->viewport()->width() / 2;
-    const QRect first = numbers->visualRect(numbers->model()->index(0, 0));
-    EXPECT_EQ(first.left(), 0);
-    int row = 1;
-    while (row < items.size() && numbers->visualRect(numbers->model()->index(row, 0)).left() == 0)
-        ++row;
-    ASSERT_LT(row, items.size()) << "one column only";
-    EXPECT_EQ(numbers->visualRect(numbers->model()->index(row, 0)).topLeft(),
-              QPoint(column, first.top()));
-    EXPECT_EQ(numbers->visualRect(numbers->model()->index(1, 0)).top(), first.bottom() + 1);
-
-    // The events a layout assigns.
-    count->SetValue(3);
-    EXPECT_EQ(Form.Clicks, 1);
-    QTest::mouseClick(numbers->viewport(), Qt::LeftButton, {}, first.center());
-    EXPECT_EQ(Form.Clicks, 2);
+    EXPECT_EQ(panel->geometry(), QRect(0, 0, 400, 250));
+    EXPECT_EQ(top.geometry(), QRect(0, 0, 400, 50));
+    EXPECT_EQ(right.geometry(), QRect(360, 50, 40, 200));
 }
 
 struct FaultCase {
@@ -300,6 +455,53 @@ INSTANTIATE_TEST_SUITE_P(
                   "[fsBold, fsShadow]"},
         FaultCase{"UnknownHandler", "Main: TTestForm\nB: TButton\n    OnClick = Missing\n",
                   "Test.layout, ligne 3 : gestionnaire inconnu TTestForm.Missing"},
+        FaultCase{"ListInAList", head + "    Font.Style = [fsBold, [fsItalic]]\n",
+                  "Test.layout, ligne 3 : liste dans une liste pour Font.Style"},
+        // Refused at the second "[", before any depth is reached.
+        FaultCase{"DeeplyNestedLists", head + "    Lines = " + QString(60000, u'[') + "\n",
+                  "Test.layout, ligne 3 : liste dans une liste pour Lines"},
+        // Names are ASCII and blanks are spaces and tabs, in values as on the rest of a line.
+        FaultCase{"NonAsciiLetterInAValueName",
+                  "Main: TTestForm\nB: TButton\n    OnClick = Clické\n",
+                  "Test.layout, ligne 3 : valeur illisible pour OnClick : Clické"},
+        FaultCase{"NonAsciiLetterStartingAValue", head + "    Enabled = éteint\n",
+                  "Test.layout, ligne 3 : valeur illisible pour Enabled : éteint"},
+        FaultCase{"NoBreakSpaceBeforeAValue", head + "    Left =\u00A03\n",
+                  "Test.layout, ligne 3 : valeur illisible pour Left : \u00A03"},
+        FaultCase{"FormFeedAfterAValue", head + "    Left = 3\f\n",
+                  "Test.layout, ligne 3 : valeur illisible pour Left : 3\f"},
+        FaultCase{
+            "NoBreakSpaceInAList", head + "    Font.Style = [fsBold,\u00A0fsItalic]\n",
+            "Test.layout, ligne 3 : valeur illisible pour Font.Style : [fsBold,\u00A0fsItalic]"},
+        FaultCase{"NoBreakSpacesForABlankLine", head + "\u00A0\u00A0\n",
+                  "Test.layout, ligne 3 : ligne illisible"},
+        // The extents, places and font heights a layout may ask for.
+        FaultCase{
+            "WidthBeyondTheLargestExtent", head + "    Width = 8193\n",
+            "Test.layout, ligne 3 : valeur hors limites pour TLabel.Width : 8193 (de 0 à 8192)"},
+        FaultCase{"FormHeightBeyondTheLargestExtent", "Main: TTestForm\n    Height = 32767\n",
+                  "Test.layout, ligne 2 : valeur hors limites pour TTestForm.Height : 32767 "
+                  "(de 0 à 8192)"},
+        FaultCase{
+            "LeftBeyondTheLargestPlace", head + "    Left = 32768\n",
+            "Test.layout, ligne 3 : valeur hors limites pour TLabel.Left : 32768 (de 0 à 32767)"},
+        FaultCase{"NegativeTop", head + "    Top = -1\n",
+                  "Test.layout, ligne 3 : valeur hors limites pour TLabel.Top : -1 (de 0 à 32767)"},
+        FaultCase{"FontHeightAboveTheRange", head + "    Font.Height = 16000\n",
+                  "Test.layout, ligne 3 : valeur hors limites pour TLabel.Font.Height : 16000 "
+                  "(de -1024 à 1024, sauf 0)"},
+        FaultCase{"FontHeightBelowTheRange", head + "    Font.Height = -1025\n",
+                  "Test.layout, ligne 3 : valeur hors limites pour TLabel.Font.Height : -1025 "
+                  "(de -1024 à 1024, sauf 0)"},
+        FaultCase{"FontHeightZero", head + "    Font.Height = 0\n",
+                  "Test.layout, ligne 3 : valeur hors limites pour TLabel.Font.Height : 0 "
+                  "(de -1024 à 1024, sauf 0)"},
+        FaultCase{"TabOrderBelowTheRange", head + "    TabOrder = -2\n",
+                  "Test.layout, ligne 3 : valeur hors limites pour TLabel.TabOrder : -2 "
+                  "(de -1 à 32767)"},
+        FaultCase{"LineBeyondTheLongest",
+                  head + "    Caption = \"" + QString(65536 - 15, u'x') + "\"\n",
+                  "Test.layout, ligne 3 : ligne trop longue (plus de 65536 caractères)"},
         FaultCase{"UnterminatedString", head + "    Caption = \"open\n",
                   "Test.layout, ligne 3 : valeur illisible pour Caption : \"open"},
         FaultCase{"TextAfterTheValue", head + "    Left = 1 2\n",

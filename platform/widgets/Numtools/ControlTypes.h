@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QObject>
 #include <QPalette>
+#include <QSize>
 
 class QWidget;
 
@@ -67,6 +68,16 @@ Q_ENUM_NS(TDragMode)
 /// Whether help is looked up by HelpKeyword or by HelpContext; kept for layouts.
 enum THelpType { htKeyword, htContext };
 Q_ENUM_NS(THelpType)
+
+/// The largest width or height of a form or a control, in pixels, whether a layout stores it
+/// or a control reaches it by sizing itself to its contents: wider than any screen of today
+/// (8K UHD is 7680 pixels across), and a form of 8192 x 8192 still paints in 256 MB.
+inline constexpr int MaxExtent = 8192;
+
+/// Size with each side cut to MaxExtent.
+inline QSize BoundedExtent(QSize size) {
+    return size.boundedTo(QSize(MaxExtent, MaxExtent));
+}
 
 /// The role of the widget's palette that holds a system colour.
 NUMTOOLS_EXPORT QPalette::ColorRole PaletteRole(TColor color);

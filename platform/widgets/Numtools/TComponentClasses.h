@@ -10,8 +10,8 @@
 namespace Numtools {
 
 /// The component classes that stored layouts may name, each with the way to create one.
-/// The layer's own controls are known from the start; a form registers the others it
-/// uses before it reads its layout.
+/// The library's own controls (those of this layer and the number controls) are known from
+/// the start; a program registers the other classes its layouts name before it reads them.
 class NUMTOOLS_EXPORT TComponentClasses {
 public:
     /// Creates a component owned by Owner.

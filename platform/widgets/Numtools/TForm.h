@@ -43,7 +43,8 @@ public:
     void SetColor(TColor Value);
     ///@}
     ///@{
-    /// Fits the client area to the extent of the components.
+    /// Fits the client area to the extent of the components, up to ControlTypes::MaxExtent
+    /// each way.
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool Value);
     ///@}

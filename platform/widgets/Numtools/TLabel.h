@@ -8,7 +8,7 @@
 namespace Numtools {
 
 /// A caption on a form, shown as plain text. With AutoSize on (the default) it sizes
-/// itself to its caption in its font.
+/// itself to its caption in its font, up to ControlTypes::MaxExtent each way.
 class NUMTOOLS_EXPORT TLabel : public QLabel {
     Q_OBJECT
     /// The label's text: SetCaption().

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <Numtools/ControlTypes.h>
 #include <Numtools/NumtoolsExport.h>
 #include <QList>
 #include <QString>
@@ -25,8 +26,27 @@ namespace Numtools {
 /// Besides the components' published properties, every component takes Left, Top, Width,
 /// Height, Name, Enabled, TabStop, TabOrder, the Font.* group, and AccessibleName and
 /// AccessibleDescription, what assistive technology says of it.
+///
+/// A name is an ASCII letter or "_", then ASCII letters, digits and "_"; blanks, around
+/// the parts of a line and inside a value, are spaces and tabs. A line of blanks, or of
+/// blanks and a comment, is skipped.
+///
+/// Limits, each a fault of the line that passes it: lines of MaxLineLength characters at
+/// most; Left and Top from 0 to MaxPosition; Width and Height from 0 to
+/// ControlTypes::MaxExtent, which also bounds what AutoSize reaches; Font.Height from
+/// -MaxFontHeight to MaxFontHeight, not 0. A list holds strings, numbers and names, never
+/// a list.
 class NUMTOOLS_EXPORT TLayoutReader {
 public:
+    /// The longest line, in UTF-16 code units: far more than any caption or list a form
+    /// shows, and little enough that laying out its text stays quick.
+    static constexpr int MaxLineLength = 65536;
+    /// The largest Left and Top: a place anywhere on a desktop of several screens.
+    static constexpr int MaxPosition = 32767;
+    /// The largest character height (Font.Height below 0) or cell height (above 0), in
+    /// pixels: display text on the largest screens, and a glyph cache that stays small.
+    static constexpr int MaxFontHeight = 1024;
+
     /// A reader of Text; LayoutName names the layout in error messages.
     TLayoutReader(QString LayoutName, QString Text);
 
