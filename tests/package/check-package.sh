@@ -206,7 +206,9 @@ if [ "$kind" = subdirectory ]; then
         find "$scratch/parent-prefix" -type f >&2
         exit 1
     fi
+    # Its install rules give the libraries their install RUNPATH, which needs a relink.
     cmake "$scratch/consumer" -DNUMTOOLS_INSTALL=ON >/dev/null
+    cmake --build "$scratch/consumer" >/dev/null
     cmake --install "$scratch/consumer" --prefix "$scratch/asked-prefix" >/dev/null
     ls "$scratch"/asked-prefix/include/Numtools/Numtools.h \
         "$scratch"/asked-prefix/lib*/libNumtools.a \
