@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // loto-sim: many of the window's draws at once, counted for one bet beside the exact odds.
 #include "BetLines.h"
+#include "CountText.h"
 #include "DrawRunner.h"
 #include "FullCycle.h"
 #include "Plot.h"
@@ -17,7 +18,11 @@
 #include <csignal>
 #include <cstdio>
 #include <future>
+#include <malloc.h>
+#include <new>
+#include <pthread.h>
 #include <sys/resource.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -27,7 +32,13 @@ using Numtools::WithFullStop;
 namespace {
 
 constexpr int UsageError = 2;
+constexpr int OutOfResources = 3;
 constexpr int Interrupted = 130;
+
+constexpr std::uint64_t MaxWorkers = 1024;
+// A worker's stack: its frames are a few kilobytes deep. The default of 8 MiB a thread
+// would ask for gigabytes of address space on many cores.
+constexpr std::size_t WorkerStackBytes = std::size_t{1} << 20;
 
 std::atomic<bool> StopRequested{false};
 
@@ -44,14 +55,29 @@ struct UsageFault {
     QString Message;
 };
 
+// A limit as the table writes counts, its digits in groups of three: 1 000 000.
+QString Spelled(std::uint64_t value) {
+    QString digits = QString::number(value);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, u' ');
+    return digits;
+}
+
 std::uint64_t WholeNumber(const QString& text, const QString& option, std::uint64_t max) {
-    // Decimal, or hexadecimal after 0x; a leading 0 is no octal prefix.
-    bool ok = false;
-    const bool hex = text.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive);
-    const qulonglong value = text.mid(hex ? 2 : 0).toULongLong(&ok, hex ? 16 : 10);
-    if (!ok || value > max || text.startsWith(u'-') || text.startsWith(u'+'))
-        throw UsageFault{QStringLiteral("valeur incorrecte pour --%1 : « %2 »").arg(option, text)};
-    return value;
+    const CountText count = ReadCount(text, max);
+    switch (count.Error) {
+    case CountText::Fault::None:
+        return count.Value;
+    case CountText::Fault::NotWhole:
+        throw UsageFault{QStringLiteral("--%1 compte des tirages entiers : « %2 » n'est pas entier")
+                             .arg(option, text)};
+    case CountText::Fault::TooLarge:
+        throw UsageFault{QStringLiteral("--%1 vaut au plus %2 : « %3 » est trop grand")
+                             .arg(option, Spelled(max), text)};
+    case CountText::Fault::NotANumber:
+        break;
+    }
+    throw UsageFault{QStringLiteral("valeur incorrecte pour --%1 : « %2 »").arg(option, text)};
 }
 
 // The bet lines, at most six, from the arguments or the first six lines of a file.
@@ -141,10 +167,11 @@ int Run(QCommandLineParser& parser) {
     SimReport report;
     report.StartState =
         static_cast<std::uint32_t>(WholeNumber(parser.value("state"), "state", 0xFFFFFFFFu));
-    report.Skip = WholeNumber(parser.value("skip"), "skip", std::uint64_t{1} << 62);
-    report.RequestedDraws = WholeNumber(parser.value("draws"), "draws", std::uint64_t{1} << 62);
+    report.Skip = WholeNumber(parser.value("skip"), "skip", MaxRunDraws);
+    report.RequestedDraws = WholeNumber(parser.value("draws"), "draws", MaxRunDraws);
     RunSettings settings;
-    settings.Workers = static_cast<unsigned>(WholeNumber(parser.value("threads"), "threads", 1024));
+    settings.Workers =
+        static_cast<unsigned>(WholeNumber(parser.value("threads"), "threads", MaxWorkers));
     if (settings.Workers == 0)
         throw UsageFault{QStringLiteral("--threads demande au moins 1")};
     report.BetLines = BetLinesFrom(parser);
@@ -218,7 +245,20 @@ int Run(QCommandLineParser& parser) {
 
 } // namespace
 
+// Threads that ask for little address space: small stacks, and one malloc arena for all
+// (the workers hardly allocate; an arena each would reserve 64 MiB a thread).
+void LimitThreadMemory() {
+    mallopt(M_ARENA_MAX, 1);
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) == 0) {
+        pthread_attr_setstacksize(&attributes, WorkerStackBytes);
+        pthread_setattr_default_np(&attributes);
+        pthread_attr_destroy(&attributes);
+    }
+}
+
 int main(int argc, char** argv) {
+    LimitThreadMemory();
     QCoreApplication::setApplicationName(QStringLiteral("loto-sim"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LOTO_VERSION));
 
@@ -283,6 +323,20 @@ int main(int argc, char** argv) {
     } catch (const EConvertError& error) {
         Print(stderr, WithFullStop(error.Message()) + u'\n');
         return UsageError;
+    } catch (const std::bad_alloc&) {
+        std::fputs("loto-sim : mémoire insuffisante\n", stderr);
+        return OutOfResources;
+    } catch (const std::system_error& error) {
+        if (error.code() != std::errc::resource_unavailable_try_again) {
+            Print(stderr,
+                  QStringLiteral("loto-sim : %1\n").arg(QString::fromLocal8Bit(error.what())));
+            return 1;
+        }
+        Print(stderr,
+              QStringLiteral("loto-sim : impossible de lancer les %1 fils d'exécution "
+                             "demandés (-j) : %2\n")
+                  .arg(parser.value("threads"), QString::fromLocal8Bit(error.code().message())));
+        return OutOfResources;
     } catch (const std::runtime_error& error) {
         Print(stderr, QString::fromUtf8(error.what()) + u'\n');
         return UsageError;

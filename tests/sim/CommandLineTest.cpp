@@ -10,9 +10,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <chrono>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <thread>
 
 namespace {
 
@@ -107,6 +109,7 @@ TEST(BetFile, OnlyTheFirstSixLinesAreRead) {
 struct UsageCase {
     const char* name;
     QStringList arguments;
+    QString message; // the line after "loto-sim : "
 };
 
 void PrintTo(const UsageCase& c, std::ostream* os) {
@@ -115,28 +118,57 @@ void PrintTo(const UsageCase& c, std::ostream* os) {
 
 class BadUsage : public ::testing::TestWithParam<UsageCase> {};
 
-TEST_P(BadUsage, AUsageMessageAndExit2) {
+TEST_P(BadUsage, ItsOwnMessageAndExit2) {
     const Outcome outcome = RunSim(GetParam().arguments);
     EXPECT_EQ(outcome.ExitCode, 2);
     // With --plot, Qt's platform may warn first (no runtime folder for root, say).
-    EXPECT_TRUE(outcome.Err.contains("loto-sim : ")) << outcome.Err.toStdString();
+    EXPECT_TRUE(outcome.Err.contains("loto-sim : " + GetParam().message + u'\n'))
+        << outcome.Err.toStdString();
     EXPECT_TRUE(outcome.Err.contains("Usage: ")) << outcome.Err.toStdString();
     EXPECT_EQ(outcome.Out, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Options, BadUsage,
-    ::testing::Values(UsageCase{"unknown_option", {"--nope"}},
-                      UsageCase{"seven_bet_lines", {"1", "2", "3", "4", "5", "6", "7"}},
-                      UsageCase{"draws_not_a_number", {"-n", "many"}},
-                      UsageCase{"negative_draws", {"-n", "-5"}},
-                      UsageCase{"state_beyond_32_bits", {"--state", "4294967296"}},
-                      UsageCase{"unknown_format", {"--format", "xml"}},
-                      UsageCase{"plot_format", {"--plot", "chart.gif"}},
-                      UsageCase{"plot_size", {"--plot", "chart.png", "--plot-size", "big"}},
-                      UsageCase{"no_threads", {"-j", "0"}},
-                      UsageCase{"option_without_value", {"--draws"}},
-                      UsageCase{"bet_twice", {"--bet-file", "bet.txt", "1"}}),
+    ::testing::Values(
+        UsageCase{"unknown_option", {"--nope"}, "Unknown option 'nope'."},
+        UsageCase{"seven_bet_lines",
+                  {"1", "2", "3", "4", "5", "6", "7"},
+                  "au plus 6 lignes de pari, 7 données"},
+        UsageCase{
+            "draws_not_a_number", {"-n", "many"}, "valeur incorrecte pour --draws : « many »"},
+        UsageCase{"negative_draws", {"-n", "-5"}, "valeur incorrecte pour --draws : « -5 »"},
+        UsageCase{"draws_not_whole",
+                  {"-n", "2.5"},
+                  "--draws compte des tirages entiers : « 2.5 » n'est pas entier"},
+        UsageCase{"draws_with_a_stray_underscore",
+                  {"-n", "1__000"},
+                  "valeur incorrecte pour --draws : « 1__000 »"},
+        UsageCase{"draws_beyond_the_limit",
+                  {"-n", "3e18"},
+                  "--draws vaut au plus 1 000 000 000 000 000 000 : « 3e18 » est trop grand"},
+        UsageCase{"draws_of_2_to_the_62",
+                  {"-n", "4611686018427387904"},
+                  "--draws vaut au plus 1 000 000 000 000 000 000 : « 4611686018427387904 » est "
+                  "trop grand"},
+        UsageCase{"skip_beyond_the_limit",
+                  {"--skip", "1_000_000_000_000_000_001"},
+                  "--skip vaut au plus 1 000 000 000 000 000 000 : « 1_000_000_000_000_000_001 » "
+                  "est trop grand"},
+        UsageCase{"state_beyond_32_bits",
+                  {"--state", "4294967296"},
+                  "--state vaut au plus 4 294 967 295 : « 4294967296 » est trop grand"},
+        UsageCase{
+            "unknown_format", {"--format", "xml"}, "format inconnu : « xml » (table, csv ou json)"},
+        UsageCase{"plot_format", {"--plot", "chart.gif"}, "--plot écrit un fichier .svg ou .png"},
+        UsageCase{"plot_size",
+                  {"--plot", "chart.png", "--plot-size", "big"},
+                  "taille de graphique incorrecte : « big » (LARGEURxHAUTEUR)"},
+        UsageCase{"no_threads", {"-j", "0"}, "--threads demande au moins 1"},
+        UsageCase{"option_without_value", {"--draws"}, "Missing value after '--draws'."},
+        UsageCase{"bet_twice",
+                  {"--bet-file", "bet.txt", "1"},
+                  "un pari en arguments ou --bet-file, pas les deux"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, HelpAndVersion) {
@@ -188,6 +220,82 @@ TEST(CommandLine, CtrlCPrintsThePartialReport) {
     for (const QJsonValue& row : report["hits"].toArray())
         total += row["observed"].toInteger();
     EXPECT_EQ(total, report["draws"].toInteger());
+}
+
+TEST(CommandLine, CountsAsPeopleTypeThem) {
+    const QJsonObject exponent = Json(RunSim({"-n", "2.5e3", "--format", "json"}).Out);
+    EXPECT_EQ(exponent["draws"].toInteger(), 2500);
+    const QJsonObject grouped = Json(RunSim({"-n", "1", "--skip", "1_0", "--format", "json"}).Out);
+    EXPECT_EQ(grouped["skip"].toInteger(), 10);
+    EXPECT_EQ(DrawnNumbers(grouped), (QList<int>{5, 25, 29, 38, 44, 47}));
+}
+
+// Runs loto-sim with its address space limited as `ulimit -v` limits it, in KiB.
+Outcome RunSimWithin(qint64 kilobytes, const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"),
+                  QStringList{"-c", "ulimit -v \"$1\" && shift && exec \"$0\" \"$@\"",
+                              LOTO_SIM_PROGRAM, QString::number(kilobytes)} +
+                      arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The address space of a run under way on one core, in KiB.
+qint64 RunningAddressSpace() {
+    QProcess process;
+    process.start(QStringLiteral(LOTO_SIM_PROGRAM), {"-j", "1", "-n", "1e15"});
+    const qint64 pid = process.processId();
+    qint64 kilobytes = 0;
+    // Once the run's thread has started, everything is loaded.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (kilobytes == 0 && std::chrono::steady_clock::now() < deadline) {
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            break;
+        qint64 size = 0, threads = 0;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("VmSize:"))
+                size = line.mid(7).trimmed().split(' ').front().toLongLong();
+            if (line.startsWith("Threads:"))
+                threads = line.mid(8).trimmed().toLongLong();
+        }
+        if (threads >= 2)
+            kilobytes = size;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    process.kill();
+    process.waitForFinished();
+    return kilobytes;
+}
+
+// Threads ask for little address space; running out of memory or of threads is one line
+// and exit status 3.
+TEST(CommandLine, LimitedAddressSpace) {
+#ifdef LOTO_SANITIZE
+    GTEST_SKIP() << "the sanitizers' shadow memory needs more address space than any limit";
+#else
+    const Outcome manyThreads =
+        RunSimWithin(200'000, {"-j", "64", "-n", "1e7", "--format", "json"});
+    EXPECT_EQ(manyThreads.ExitCode, 0) << manyThreads.Err.toStdString();
+    EXPECT_EQ(Json(manyThreads.Out)["draws"].toInteger(), 10'000'000);
+
+    const Outcome tooManyThreads = RunSimWithin(200'000, {"-j", "1024", "-n", "1e8"});
+    EXPECT_EQ(tooManyThreads.ExitCode, 3);
+    EXPECT_TRUE(tooManyThreads.Err.startsWith(
+        "loto-sim : impossible de lancer les 1024 fils d'exécution demandés (-j) : "))
+        << tooManyThreads.Err.toStdString();
+    EXPECT_EQ(tooManyThreads.Err.count(u'\n'), 1);
+
+    // The full cycle's table of 13,983,816 counts takes 56 MB: leave it half that.
+    const qint64 running = RunningAddressSpace();
+    ASSERT_GT(running, 0);
+    const Outcome noMemory = RunSimWithin(running + 28'000, {"--full-cycle", "-j", "1"});
+    EXPECT_EQ(noMemory.ExitCode, 3);
+    EXPECT_EQ(noMemory.Err, "loto-sim : mémoire insuffisante\n");
+    EXPECT_EQ(noMemory.Out, "");
+#endif
 }
 
 TEST(CommandLine, PlotsAreValidFilesOfTheAskedSize) {
