@@ -202,13 +202,30 @@ TEST(CommandLine, SkipAndStateStartWhereTheWindowWould) {
     EXPECT_EQ(hex.Err, "");
 }
 
+// Waits until the process has a handler for the signal (SigCgt in its status), or a few
+// seconds have passed.
+bool WaitForHandler(qint64 pid, int signal) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("SigCgt:") &&
+                (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1) & 1))
+                return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
 TEST(CommandLine, CtrlCPrintsThePartialReport) {
     QProcess process;
     process.start(QStringLiteral(LOTO_SIM_PROGRAM),
                   {"-n", "100000000000", "-j", "2", "--format", "json", "1", "2", "3"});
     ASSERT_TRUE(process.waitForStarted());
-    // Ask for a first look at the output channel, then interrupt.
-    process.waitForReadyRead(700);
+    ASSERT_TRUE(WaitForHandler(process.processId(), SIGINT));
     ::kill(static_cast<pid_t>(process.processId()), SIGINT);
     ASSERT_TRUE(process.waitForFinished(10000));
     EXPECT_EQ(process.exitCode(), 130);
