@@ -11,6 +11,8 @@
 
 // The most bet lines the window reads.
 inline constexpr int MaxBetLines = 6;
+// The longest bet line the window's memo gives, in UTF-16 code units; a longer line is cut.
+inline constexpr qsizetype MaxBetLineLength = 4096;
 
 // Converts each bet line as the window reads a memo line. The first line that is not an
 // integer raises its EConvertError, so the user sees the message the window would show.

@@ -83,14 +83,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadBetCase{"first_bad_argument",
                    {"1", "x", "3", "y"},
                    {},
-                   "'x' n'est pas une valeur entière correcte."},
-        BadBetCase{"trailing_space", {"7 "}, {}, "'7 ' n'est pas une valeur entière correcte."},
+                   "'\u2068x\u2069' n'est pas une valeur entière correcte."},
+        BadBetCase{"trailing_space",
+                   {"7 "},
+                   {},
+                   "'\u20687 \u2069' n'est pas une valeur entière correcte."},
         BadBetCase{
             "empty_line_in_file", {}, "1\n\n3\n", "'' n'est pas une valeur entière correcte."},
         BadBetCase{"bad_line_in_file",
                    {},
                    "1\r\n2\r\n4.5\r\n",
-                   "'4.5' n'est pas une valeur entière correcte."}),
+                   "'\u20684.5\u2069' n'est pas une valeur entière correcte."},
+        BadBetCase{"control_characters_written_out",
+                   {},
+                   "\x1b[31m1\x07\n",
+                   "'\u2068<U+001B>[31m1<U+0007>\u2069' n'est pas une valeur entière correcte."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BetFile, OnlyTheFirstSixLinesAreRead) {
@@ -313,6 +320,152 @@ TEST(CommandLine, LimitedAddressSpace) {
     EXPECT_EQ(noMemory.Err, "loto-sim : mémoire insuffisante\n");
     EXPECT_EQ(noMemory.Out, "");
 #endif
+}
+
+// The bet from a stream that is not a file, as a shell pipes it.
+TEST(BetFile, ReadsAnyStreamToItsEnd) {
+    for (const char* name : {"/dev/stdin", "-"}) {
+        SCOPED_TRACE(name);
+        QProcess process;
+        process.start(QStringLiteral(LOTO_SIM_PROGRAM),
+                      {"-n", "1", "--format", "json", "--bet-file", name});
+        ASSERT_TRUE(process.waitForStarted());
+        // Written in two parts, the second after a moment: the reader waits for it.
+        process.write("1\n2\n43");
+        process.waitForBytesWritten();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        process.write("\n10\n14\n33\n");
+        process.closeWriteChannel();
+        ASSERT_TRUE(process.waitForFinished(10000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        const QJsonObject report = Json(QString::fromUtf8(process.readAllStandardOutput()));
+        ASSERT_EQ(report["bet"].toArray().size(), 6);
+        EXPECT_EQ(report["hits"].toArray()[6].toObject()["observed"].toInteger(), 1);
+    }
+}
+
+TEST(BetFile, AnEmptyBetIsCountedWithAWarning) {
+    QTemporaryDir dir;
+    const QString empty = WriteFile(dir, "empty.txt", "");
+    const Outcome outcome = RunSim({"-n", "10", "--format", "json", "--bet-file", empty});
+    EXPECT_EQ(outcome.ExitCode, 0);
+    EXPECT_EQ(outcome.Err, "loto-sim : le pari lu dans « " + empty +
+                               " » est vide : seuls les numéros tirés sont comptés\n");
+    EXPECT_EQ(Json(outcome.Out)["draws"].toInteger(), 10);
+}
+
+// A line is cut where the window's memo cuts it, after 4096 characters.
+TEST(BetFile, ALongLineIsCutAsTheWindowCutsIt) {
+    QTemporaryDir dir;
+    const QString bet =
+        WriteFile(dir, "long.txt", QByteArray(4095, '0') + "12\n" + QByteArray(1 << 20, '0'));
+    const QJsonObject report = Json(RunSim({"-n", "1", "--format", "json", "--bet-file", bet}).Out);
+    EXPECT_EQ(report["bet_values"].toArray(), (QJsonArray{1, 0}));
+}
+
+struct LostOutputCase {
+    const char* name;
+    QStringList arguments;
+    const char* plot; // the chart's name, a link to /dev/full; standard output is when null
+};
+
+void PrintTo(const LostOutputCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LostOutput : public ::testing::TestWithParam<LostOutputCase> {};
+
+TEST_P(LostOutput, IsAnErrorNamingWhatWasLost) {
+    QTemporaryDir dir;
+    QProcess process;
+    QStringList arguments = GetParam().arguments;
+    QString lost = QStringLiteral("le rapport sur la sortie standard");
+    if (GetParam().plot) {
+        const QString plot = dir.filePath(QString::fromUtf8(GetParam().plot));
+        ASSERT_TRUE(QFile::link("/dev/full", plot));
+        arguments << "--plot" << plot;
+        lost = "« " + plot + " »";
+    } else {
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    }
+    process.start(QStringLiteral(LOTO_SIM_PROGRAM), arguments);
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 1);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(err.contains("loto-sim : impossible d'écrire " + lost + " : "))
+        << err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, LostOutput,
+    ::testing::Values(LostOutputCase{"table", {"-n", "1000"}, nullptr},
+                      LostOutputCase{"csv", {"-n", "1000", "--format", "csv"}, nullptr},
+                      LostOutputCase{"json", {"-n", "1000", "--format", "json"}, nullptr},
+                      LostOutputCase{"svg_chart", {"-n", "1000", "--format", "csv"}, "chart.svg"},
+                      LostOutputCase{"png_chart", {"-n", "1000", "--format", "csv"}, "chart.png"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct StopCase {
+    const char* name;
+    std::vector<int> sent; // signals sent one right after the other
+    int status;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StopSignal : public ::testing::TestWithParam<StopCase> {};
+
+// Whatever stops the run, and however often, the report of the draws done comes whole.
+TEST_P(StopSignal, ThePartialReportThenTheSignalsStatus) {
+    QProcess process;
+    process.start(QStringLiteral(LOTO_SIM_PROGRAM),
+                  {"-n", "1e18", "-j", "2", "--format", "json", "1", "2", "3"});
+    ASSERT_TRUE(process.waitForStarted());
+    for (const int signal : GetParam().sent)
+        ASSERT_TRUE(WaitForHandler(process.processId(), signal));
+    for (const int signal : GetParam().sent)
+        ::kill(static_cast<pid_t>(process.processId()), signal);
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), GetParam().status);
+    const QJsonObject report = Json(QString::fromUtf8(process.readAllStandardOutput()));
+    EXPECT_TRUE(report["partial"].toBool());
+    EXPECT_EQ(report["requested_draws"].toInteger(), 1'000'000'000'000'000'000);
+    qint64 total = 0;
+    for (const QJsonValue& row : report["hits"].toArray())
+        total += row["observed"].toInteger();
+    EXPECT_EQ(total, report["draws"].toInteger());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignal,
+                         ::testing::Values(StopCase{"sigterm", {SIGTERM}, 143},
+                                           StopCase{"sighup", {SIGHUP}, 129},
+                                           StopCase{"sigint_twice", {SIGINT, SIGINT}, 130},
+                                           StopCase{"sigterm_then_sigint", {SIGTERM, SIGINT}, 143}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Stopped while skipping: the draws skipped are said exactly, and none is counted.
+TEST(CommandLine, StoppedWhileSkipping) {
+    QProcess process;
+    process.start(QStringLiteral(LOTO_SIM_PROGRAM),
+                  {"--skip", "1e17", "-n", "5", "-j", "2", "--format", "json"});
+    ASSERT_TRUE(process.waitForStarted());
+    ASSERT_TRUE(WaitForHandler(process.processId(), SIGTERM));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 143);
+    const QJsonObject report = Json(QString::fromUtf8(process.readAllStandardOutput()));
+    EXPECT_TRUE(report["partial"].toBool());
+    EXPECT_EQ(report["skip"].toInteger(), 100'000'000'000'000'000);
+    const qint64 skipped = report["skipped_draws"].toInteger();
+    EXPECT_LT(skipped, 100'000'000'000'000'000);
+    EXPECT_EQ(report["draws"].toInteger(), 0);
+    // The end state is where the window is after exactly that many clicks.
+    const QJsonObject same = Json(RunSim({"-n", QString::number(skipped), "--format", "json"}).Out);
+    EXPECT_EQ(report["end_state"], same["end_state"]);
 }
 
 TEST(CommandLine, PlotsAreValidFilesOfTheAskedSize) {
