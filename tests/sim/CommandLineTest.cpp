@@ -443,7 +443,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, StopSignal,
                          ::testing::Values(StopCase{"sigterm", {SIGTERM}, 143},
                                            StopCase{"sighup", {SIGHUP}, 129},
                                            StopCase{"sigint_twice", {SIGINT, SIGINT}, 130},
-                                           StopCase{"sigterm_then_sigint", {SIGTERM, SIGINT}, 143}),
+                                           StopCase{"sigterm_twice", {SIGTERM, SIGTERM}, 143}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Stopped while skipping: the draws skipped are said exactly, and none is counted.
