@@ -28,7 +28,13 @@
 // first few draws exchanged. An entry whose walk has not met the main walk is walked again
 // from the true entry, which only costs time.
 //
-// A Tally has Add(const TDraw&), Remove(const TDraw&) (takes back an added draw) and +=.
+// The steps of a run: its stretches (RunDraws, StretchLength), each cut into chunks
+// (ChunkPlan); the chunks walked on the workers a few ahead of the join (ChunkPipeline,
+// which calls WalkChunk, the per-chunk counting, for one chunk at a time); and the join in
+// order (JoinChunk).
+//
+// A Tally is copyable and assignable and has Add(const TDraw&), Remove(const TDraw&) (takes
+// back an added draw) and +=.
 // A tally whose counts live outside it (SharedCounts) has the draws of the chunks that are
 // not joined taken back.
 
