@@ -308,9 +308,10 @@ struct ChunkPlan {
 template <class Tally>
 class ChunkPipeline {
 public:
-    // Chunks each worker may walk ahead of the join: enough that none waits while the join
-    // takes the chunks it has finished, few enough that the slots stay small.
-    static constexpr unsigned AheadPerWorker = 4;
+    // Chunks each worker may walk ahead of the join: enough that the others go on while one
+    // worker is held up (a busy machine takes a core away for a few milliseconds, some
+    // chunks' walk), few enough that the slots stay small (about 10 KB each).
+    static constexpr unsigned AheadPerWorker = 16;
 
     ChunkPipeline(const ChunkPlan& plan, const Tally& empty, const RunSettings& settings,
                   unsigned workers)
