@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "DrawTally.h"
+
+#include <cstdint>
+
+// Counts a long stretch of draws faster than one draw after the other, with the same counts.
+//
+// One chain of the generator waits for each multiplication before the next step. So the
+// stretch is cut into lanes that walk side by side, each from its own position (found by
+// jumping ahead), as the runner cuts a run into chunks. A lane counts the draws that start
+// inside it, walked from its first step; its true entry is where the previous lane's last
+// draw ends, a few steps further. The walk from the true entry meets the lane's walk after a
+// few draws and is the same from there on, so joining the lanes in order only exchanges those
+// first draws; a walk that does not meet inside the lane is walked out to the lane's end.
+//
+// What depends on the machine: the lanes' loop (LockstepLanes.h) runs as four chains in
+// general registers anywhere, and as sixteen lanes in four AVX2 registers on x86 processors
+// that have AVX2 (LockstepAvx2.cpp, the only file compiled for AVX2, called after asking the
+// processor). The build itself targets the baseline instruction set.
+
+enum class WalkPath {
+    Best,        // AVX2 lanes where the processor has them, else the interleaved chains
+    OneChain,    // one chain, one draw after the other
+    Interleaved, // chains side by side in general registers
+    Avx2,        // lanes in AVX2 registers; the interleaved chains where Avx2Available() is false
+};
+
+struct StepsWalked {
+    std::uint64_t Draws = 0;
+    // Where the draw after the last one counted starts, in steps from the stretch's start.
+    std::uint64_t Exit = 0;
+};
+
+// Adds to the tally the draws from `state` (where a draw starts) that start within its first
+// `length` steps.
+StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tally);
+StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tally, WalkPath path);
+
+bool Avx2Available() noexcept;
+
+// The path the three-argument CountSteps takes, for all threads: Best unless tests or
+// benchmarks choose one. False (and no change) for Avx2 where the processor lacks it.
+bool SetWalkPath(WalkPath path) noexcept;
