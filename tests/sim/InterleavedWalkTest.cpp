@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "InterleavedWalk.h"
 
+#include "DrawRunner.h"
 #include "DrawTally.h"
 
 #include <gtest/gtest.h>
@@ -124,5 +125,39 @@ TEST(CountSteps, AddsToTheTally) {
         EXPECT_EQ(tally, expected.Counts);
     }
 }
+
+class RunnerOnEveryPath : public ::testing::TestWithParam<WalkPath> {
+protected:
+    void SetUp() override { ASSERT_TRUE(SetWalkPath(GetParam())); }
+    void TearDown() override { SetWalkPath(WalkPath::Best); }
+};
+
+// The runner's chunks, their joins and its stretches over the lanes' own joins.
+TEST_P(RunnerOnEveryPath, CountsAsOneChain) {
+    const HitTable bet = Bet({3, 14, 15, 9, 26, 5});
+    for (const unsigned workers : {1u, 3u}) {
+        RunSettings settings;
+        settings.Workers = workers;
+        settings.ChunkSteps = 100'003;
+        for (const std::uint64_t draws : {1u, 1000u, 123'457u}) {
+            SCOPED_TRACE(std::to_string(workers) + " workers, " + std::to_string(draws));
+            const RunResult<DrawTally> run = RunDraws(77, draws, DrawTally(bet), settings);
+            RandomGenerator generator(77);
+            DrawTally expected(bet);
+            for (std::uint64_t i = 0; i < draws; ++i)
+                expected.Add(Draw(generator));
+            EXPECT_EQ(run.Draws, draws);
+            EXPECT_EQ(run.Counts, expected);
+            EXPECT_EQ(run.EndState, generator.State());
+        }
+    }
+    const RunResult<DrawTally> steps = RunSteps(5, 2'000'000, DrawTally(bet), {});
+    const OneChain expected = DrawOneAfterTheOther(5, 2'000'000, bet);
+    EXPECT_EQ(steps.Counts, expected.Counts);
+    EXPECT_EQ(steps.EndSteps, expected.Exit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, RunnerOnEveryPath, ::testing::ValuesIn(PathsHere()),
+                         [](const auto& info) { return NameOf(info.param); });
 
 } // namespace
