@@ -30,10 +30,12 @@ constexpr std::uint64_t MinLaneSteps = 1024;
 std::atomic<WalkPath> ChosenPath{WalkPath::Best};
 
 // Counts by bit of a draw's word, as LaneBlock::Counts; added to and taken from in wrapping
-// arithmetic, so that the sum is right once every draw taken back was added.
+// arithmetic, so that the sum is right once every draw taken back was added. Shows each draw
+// to the sink, if any.
 class WordCounts {
 public:
-    explicit WordCounts(const HitTable& table) noexcept {
+    WordCounts(const HitTable& table, DrawSink* sink) noexcept
+        : FSink(sink) {
         for (std::size_t n = 1; n < table.size(); ++n) {
             for (unsigned k = 0; k < table[n] && k < FBet.size(); ++k)
                 FBet[k] |= std::uint64_t{1} << (n - 1);
@@ -42,15 +44,17 @@ public:
 
     const std::array<std::uint64_t, 6>& Bet() const noexcept { return FBet; }
 
-    void Add(std::uint64_t numbers, std::uint64_t one = 1) noexcept {
-        unsigned hits = 0;
-        for (const std::uint64_t plane : FBet)
-            hits += static_cast<unsigned>(std::popcount(numbers & plane));
-        FCounts[LaneBlock::HitsBit + hits] += one;
-        for (; numbers != 0; numbers &= numbers - 1)
-            FCounts[static_cast<std::size_t>(std::countr_zero(numbers))] += one;
+    void Add(std::uint64_t numbers) noexcept {
+        Count(numbers, 1);
+        if (FSink)
+            FSink->Add({&numbers, 1});
     }
-    void Remove(std::uint64_t numbers) noexcept { Add(numbers, ~std::uint64_t{0}); }
+    void Remove(std::uint64_t numbers) noexcept {
+        Count(numbers, ~std::uint64_t{0});
+        if (FSink)
+            FSink->Remove(numbers);
+    }
+    // The lanes' counts; the lanes showed their draws to the sink themselves.
     void Add(const std::uint64_t (&counts)[LaneBlock::Bits]) noexcept {
         for (int bit = 0; bit < LaneBlock::Bits; ++bit)
             FCounts[static_cast<std::size_t>(bit)] += counts[bit];
@@ -73,6 +77,16 @@ public:
     }
 
 private:
+    void Count(std::uint64_t numbers, std::uint64_t one) noexcept {
+        unsigned hits = 0;
+        for (const std::uint64_t plane : FBet)
+            hits += static_cast<unsigned>(std::popcount(numbers & plane));
+        FCounts[LaneBlock::HitsBit + hits] += one;
+        for (; numbers != 0; numbers &= numbers - 1)
+            FCounts[static_cast<std::size_t>(std::countr_zero(numbers))] += one;
+    }
+
+    DrawSink* FSink;
     std::array<std::uint64_t, 6> FBet{};
     std::array<std::uint64_t, LaneBlock::Bits> FCounts{};
 };
@@ -143,7 +157,8 @@ bool SetWalkPath(WalkPath path) noexcept {
     return true;
 }
 
-StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tally) {
+StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tally,
+                       DrawSink* sink) {
     WalkPath path = ChosenPath.load(std::memory_order_relaxed);
     if (path == WalkPath::Best) {
         static const bool avx2 = Avx2Available();
@@ -151,13 +166,14 @@ StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tal
                : length >= Lockstep::PortableLanes * MinLaneSteps   ? WalkPath::Interleaved
                                                                     : WalkPath::OneChain;
     }
-    return CountSteps(state, length, tally, path);
+    return CountSteps(state, length, tally, path, sink);
 }
 
-StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tally, WalkPath path) {
+StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tally, WalkPath path,
+                       DrawSink* sink) {
     if (path == WalkPath::Avx2 && !Avx2Available())
         path = WalkPath::Interleaved;
-    WordCounts counts(tally.Table());
+    WordCounts counts(tally.Table(), sink);
     const int lanes = LanesOf(path);
     const std::uint64_t laneSteps = length / static_cast<std::uint64_t>(lanes);
     std::array<std::uint64_t, LaneBlock::MaxLanes> begin{}, end{}, exit{};
@@ -172,6 +188,12 @@ StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tal
         block.Bet[k] = counts.Bet()[k];
         if (block.Bet[k] != 0)
             block.BetPlanes = static_cast<int>(k) + 1;
+    }
+    if (sink) {
+        block.Sink = [](void* context, const std::uint64_t* words, std::size_t count) {
+            static_cast<DrawSink*>(context)->Add({words, count});
+        };
+        block.SinkContext = sink;
     }
     if (lanes > 1) {
         block.Steps = laneSteps / (2 * LaneBlock::GroupSteps) * (2 * LaneBlock::GroupSteps);

@@ -4,6 +4,7 @@
 #include "DrawTally.h"
 
 #include <cstdint>
+#include <span>
 
 // Counts a long stretch of draws faster than one draw after the other, with the same counts.
 //
@@ -33,13 +34,26 @@ struct StepsWalked {
     std::uint64_t Exit = 0;
 };
 
+// Is shown every draw counted, and every draw taken back, as its numbers: bit n - 1 for each
+// number n, higher bits to be ignored. A word 0 is no draw.
+class DrawSink {
+public:
+    virtual void Add(std::span<const std::uint64_t> words) = 0;
+    virtual void Remove(std::uint64_t numbers) = 0;
+
+protected:
+    ~DrawSink() = default;
+};
+
 // Adds to the tally the draws from `state` (where a draw starts) that start within its first
-// `length` steps.
-StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tally);
-StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tally, WalkPath path);
+// `length` steps, and shows them to the sink if there is one.
+StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tally,
+                       DrawSink* sink = nullptr);
+StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tally, WalkPath path,
+                       DrawSink* sink = nullptr);
 
 bool Avx2Available() noexcept;
 
-// The path the three-argument CountSteps takes, for all threads: Best unless tests or
+// The path CountSteps takes when given none, for all threads: Best unless tests or
 // benchmarks choose one. False (and no change) for Avx2 where the processor lacks it.
 bool SetWalkPath(WalkPath path) noexcept;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -38,6 +39,9 @@ struct LaneBlock {
     int BetPlanes = 0;
     // Added to, by bit as above.
     std::uint64_t Counts[Bits] = {};
+    // When set, given the words of the draws finished (as above; a word 0 is no draw).
+    void (*Sink)(void* context, const std::uint64_t* words, std::size_t count) = nullptr;
+    void* SinkContext = nullptr;
 };
 
 namespace Lockstep {
@@ -116,10 +120,16 @@ template <class Ops, int Packs>
         for (int p = 0; p < Packs; ++p)
             for (int d = 0; d < Depth; ++d)
                 planes[p][d] = zero;
+        // The round's finished words, for the sink.
+        std::uint64_t words[MaxPairs][2][Packs * Width];
         for (std::uint64_t g = 0; g < pairs; ++g) {
             V first[Packs], second[Packs];
             group(first);
             group(second);
+            if (block.Sink) {
+                std::memcpy(words[g][0], first, sizeof(first));
+                std::memcpy(words[g][1], second, sizeof(second));
+            }
             // Both words into the counters: a full adder at the lowest bit, then the carry.
 #pragma GCC unroll 16
             for (int p = 0; p < Packs; ++p) {
@@ -133,6 +143,10 @@ template <class Ops, int Packs>
                     carry = over;
                 }
             }
+        }
+        if (block.Sink) {
+            block.Sink(block.SinkContext, words[0][0],
+                       pairs * sizeof(words[0]) / sizeof(words[0][0][0]));
         }
         for (int p = 0; p < Packs; ++p) {
             for (int d = 0; d < Depth; ++d) {
