@@ -52,7 +52,7 @@ private:
     static constexpr std::size_t Lag = 16;
 
     void Add(std::span<const std::uint64_t> words) override;
-    void Remove(std::uint64_t numbers) override;
+    void Remove(std::uint64_t word) override;
     void Count(std::uint32_t index) noexcept;
 
     DrawTally FCounts;

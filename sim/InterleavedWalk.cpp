@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <utility>
 
 using Numtools::RandomGenerator;
 
@@ -38,21 +39,21 @@ public:
         : FSink(sink) {
         for (std::size_t n = 1; n < table.size(); ++n) {
             for (unsigned k = 0; k < table[n] && k < FBet.size(); ++k)
-                FBet[k] |= std::uint64_t{1} << (n - 1);
+                FBet[k] |= std::uint64_t{1} << (LaneBlock::NumbersBit - 1 + n);
         }
     }
 
     const std::array<std::uint64_t, 6>& Bet() const noexcept { return FBet; }
 
-    void Add(std::uint64_t numbers) noexcept {
-        Count(numbers, 1);
+    void Add(std::uint64_t word) noexcept {
+        Count(word, 1);
         if (FSink)
-            FSink->Add({&numbers, 1});
+            FSink->Add({&word, 1});
     }
-    void Remove(std::uint64_t numbers) noexcept {
-        Count(numbers, ~std::uint64_t{0});
+    void Remove(std::uint64_t word) noexcept {
+        Count(word, ~std::uint64_t{0});
         if (FSink)
-            FSink->Remove(numbers);
+            FSink->Remove(word);
     }
     // The lanes' counts; the lanes showed their draws to the sink themselves.
     void Add(const std::uint64_t (&counts)[LaneBlock::Bits]) noexcept {
@@ -72,17 +73,18 @@ public:
         for (std::size_t k = 0; k < hits.size(); ++k)
             hits[k] = FCounts[LaneBlock::HitsBit + k];
         for (std::size_t n = 1; n < numbers.size(); ++n)
-            numbers[n] = FCounts[n - 1];
+            numbers[n] = FCounts[LaneBlock::NumbersBit - 1 + n];
         tally.AddCounts(hits, numbers);
     }
 
 private:
-    void Count(std::uint64_t numbers, std::uint64_t one) noexcept {
+    void Count(std::uint64_t word, std::uint64_t one) noexcept {
         unsigned hits = 0;
         for (const std::uint64_t plane : FBet)
-            hits += static_cast<unsigned>(std::popcount(numbers & plane));
+            hits += static_cast<unsigned>(std::popcount(word & plane));
         FCounts[LaneBlock::HitsBit + hits] += one;
-        for (; numbers != 0; numbers &= numbers - 1)
+        for (std::uint64_t numbers = word & ~std::uint64_t{0xFF}; numbers != 0;
+             numbers &= numbers - 1)
             FCounts[static_cast<std::size_t>(std::countr_zero(numbers))] += one;
     }
 
@@ -91,26 +93,23 @@ private:
     std::array<std::uint64_t, LaneBlock::Bits> FCounts{};
 };
 
-// One chain drawing one candidate at a time, as Draw does, with the numbers of its draw
-// under way as a bit set.
+// One chain drawing one candidate at a time, as Draw does, with its draw under way as a
+// lane's word.
 struct Chain {
     RandomGenerator Generator;
     std::uint64_t At = 0; // steps from the stretch's start
-    std::uint64_t Kept = 0;
-    unsigned Taken = 0;
+    std::uint64_t Draw = 0;
 
-    // Steps until the draw under way, or the next one, is finished; returns its numbers.
+    // Steps until the draw under way, or the next one, is finished; returns its word.
     std::uint64_t FinishDraw() noexcept {
         do {
-            const std::uint64_t bit = std::uint64_t{1} << Generator.Random(49);
-            Taken += (Kept & bit) == 0;
-            Kept |= bit;
+            const std::uint64_t bit = std::uint64_t{1}
+                                      << (LaneBlock::NumbersBit + Generator.Random(49));
+            Draw += (Draw & bit) == 0;
+            Draw |= bit;
             ++At;
-        } while (Taken < 6);
-        const std::uint64_t numbers = Kept;
-        Kept = 0;
-        Taken = 0;
-        return numbers;
+        } while ((Draw & 0xFF) < 6);
+        return std::exchange(Draw, 0);
     }
 };
 
@@ -204,8 +203,8 @@ StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tal
     // Each lane's last draws, to the first that starts past its end.
     for (std::size_t j = 0; j < static_cast<std::size_t>(lanes); ++j) {
         Chain chain{RandomGenerator(static_cast<std::uint32_t>(block.State[j])),
-                    begin[j] + block.Steps, block.Kept[j], static_cast<unsigned>(block.Taken[j])};
-        if (chain.Taken != 0)
+                    begin[j] + block.Steps, block.Draw[j]};
+        if (chain.Draw != 0)
             counts.Add(chain.FinishDraw());
         while (chain.At < end[j])
             counts.Add(chain.FinishDraw());

@@ -34,12 +34,12 @@ struct StepsWalked {
     std::uint64_t Exit = 0;
 };
 
-// Is shown every draw counted, and every draw taken back, as its numbers: bit n - 1 for each
-// number n, higher bits to be ignored. A word 0 is no draw.
+// Is shown every draw counted, and every draw taken back, as a word: bit n + 7 for each of
+// its numbers n, the low byte and the bits above 56 to be ignored. A word 0 is no draw.
 class DrawSink {
 public:
     virtual void Add(std::span<const std::uint64_t> words) = 0;
-    virtual void Remove(std::uint64_t numbers) = 0;
+    virtual void Remove(std::uint64_t word) = 0;
 
 protected:
     ~DrawSink() = default;

@@ -19,27 +19,26 @@
 
 struct LaneBlock {
     static constexpr int MaxLanes = 16;
-    // Counts by bit of a finished draw's word: bits 0..48 for the numbers 1..49, bits 49..55
-    // for 0..6 hits.
-    static constexpr int HitsBit = 49;
-    static constexpr int Bits = 56;
+    // A draw's word: how many numbers it holds in the low byte, bit n + 7 for each number n,
+    // and once finished, bit 57 + k for k hits.
+    static constexpr int NumbersBit = 8;
+    static constexpr int HitsBit = 57;
+    static constexpr int Bits = 64;
     // A lane finishes at most one draw in any six steps: a draw takes six candidates at least.
     static constexpr std::uint64_t GroupSteps = 6;
 
     // Steps every lane takes: a multiple of 2 * GroupSteps.
     std::uint64_t Steps = 0;
-    // By lane: the generator's state (low 32 bits), the numbers of the draw under way (bit
-    // n - 1 for n) and how many of them there are.
+    // By lane: the generator's state (low 32 bits) and the word of the draw under way.
     std::uint64_t State[MaxLanes] = {};
-    std::uint64_t Kept[MaxLanes] = {};
-    std::uint64_t Taken[MaxLanes] = {};
-    // Bet[k] holds the numbers that stand on more than k bet lines; BetPlanes of them are
-    // not empty. A draw's hits are the sum of its numbers in each.
+    std::uint64_t Draw[MaxLanes] = {};
+    // Bet[k] holds the numbers (as a word) that stand on more than k bet lines; BetPlanes of
+    // them are not empty. A draw's hits are the sum of its numbers in each.
     std::uint64_t Bet[6] = {};
     int BetPlanes = 0;
-    // Added to, by bit as above.
+    // Added to, by bit of the finished draws' words.
     std::uint64_t Counts[Bits] = {};
-    // When set, given the words of the draws finished (as above; a word 0 is no draw).
+    // When set, given the words of the draws finished (a word 0 is no draw).
     void (*Sink)(void* context, const std::uint64_t* words, std::size_t count) = nullptr;
     void* SinkContext = nullptr;
 };
@@ -70,14 +69,14 @@ template <class Ops, int Packs>
     constexpr int Width = sizeof(V) / sizeof(std::uint64_t);
     static_assert(Packs * Width <= LaneBlock::MaxLanes);
     const V zero{};
-    const V one = zero + 1;
+    const V lowByte = zero + 0xFF;
     const V six = zero + 6;
+    const V numbersBase = zero + (std::uint64_t{1} << LaneBlock::NumbersBit);
     const V hitsBase = zero + (std::uint64_t{1} << LaneBlock::HitsBit);
 
-    V state[Packs], kept[Packs], taken[Packs];
+    V state[Packs], draw[Packs];
     std::memcpy(state, block.State, sizeof(state));
-    std::memcpy(kept, block.Kept, sizeof(kept));
-    std::memcpy(taken, block.Taken, sizeof(taken));
+    std::memcpy(draw, block.Draw, sizeof(draw));
     V bet[6];
     for (int k = 0; k < 6; ++k)
         bet[k] = zero + block.Bet[k];
@@ -94,13 +93,12 @@ template <class Ops, int Packs>
 #pragma GCC unroll 16
             for (int p = 0; p < Packs; ++p) {
                 state[p] = Ops::Mul32(state[p], Multiplier) + 1;
-                const V bit = one << (Ops::Mul32(state[p], 49) >> 32);
-                taken[p] -= Ops::Equal(kept[p] & bit, zero);
-                kept[p] |= bit;
-                const V done = Ops::Equal(taken[p], six);
-                finished[p] |= kept[p] & done;
-                kept[p] = Ops::AndNot(done, kept[p]);
-                taken[p] = Ops::AndNot(done, taken[p]);
+                const V bit = numbersBase << (Ops::Mul32(state[p], 49) >> 32);
+                draw[p] -= Ops::Equal(draw[p] & bit, zero); // one more when new
+                draw[p] |= bit;
+                const V done = Ops::Equal(draw[p] & lowByte, six);
+                finished[p] |= draw[p] & done;
+                draw[p] = Ops::AndNot(done, draw[p]);
             }
         }
 #pragma GCC unroll 16
@@ -161,13 +159,12 @@ template <class Ops, int Packs>
     }
 
     std::memcpy(block.State, state, sizeof(state));
-    std::memcpy(block.Kept, kept, sizeof(kept));
-    std::memcpy(block.Taken, taken, sizeof(taken));
+    std::memcpy(block.Draw, draw, sizeof(draw));
 }
 
 // The packs each path walks: four chains in general registers, four AVX2 registers of four.
 inline constexpr int PortableLanes = 4;
-inline constexpr int Avx2Lanes = 8;
+inline constexpr int Avx2Lanes = 16;
 void WalkPortable(LaneBlock& block);
 // Only where the processor has AVX2 (LockstepAvx2.cpp).
 void WalkAvx2(LaneBlock& block);
