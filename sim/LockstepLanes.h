@@ -9,13 +9,14 @@
 // one candidate each per step, so that their independent multiplications fill the multiplier's
 // pipeline where one chain waits for each result. Each lane draws as Draw does (every
 // candidate takes a step, a repeat is thrown away) and counts its finished draws from their
-// set of numbers.
+// set of numbers: the hits as a population count of the set with the bet, the numbers in
+// bit-sliced counters (one bit of every number's count per word).
 //
 // The same loop is compiled twice: for general registers (Ops::V is one 64-bit lane) and, in
 // LockstepAvx2.cpp alone, for AVX2 (Ops::V holds four lanes). Only Ops differs: the 32-bit
-// multiplication, the comparison, the population count and the and-not. This header therefore
-// includes nothing that another file could also instantiate, so that no code compiled for AVX2 is
-// shared with the rest of the program.
+// multiplication, the comparison, the population count and the and-not. So that no code
+// compiled for AVX2 is shared with the rest of the program, this header includes nothing that
+// another file could also instantiate.
 
 struct LaneBlock {
     static constexpr int MaxLanes = 16;
