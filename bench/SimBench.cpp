@@ -47,8 +47,7 @@ void BM_StraightforwardLoop(benchmark::State& state) {
 BENCHMARK(BM_StraightforwardLoop);
 
 // Stretches of 2^20 steps, as the runner hands them over, by each path.
-void BM_CountSteps(benchmark::State& state) {
-    const auto path = static_cast<WalkPath>(state.range(0));
+void BM_CountSteps(benchmark::State& state, WalkPath path) {
     if (path == WalkPath::Avx2 && !Avx2Available()) {
         state.SkipWithError("no AVX2 here");
         return;
@@ -67,11 +66,9 @@ void BM_CountSteps(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(draws));
     state.SetLabel("draws");
 }
-BENCHMARK(BM_CountSteps)
-    ->ArgName("path")
-    ->Arg(static_cast<int>(WalkPath::OneChain))
-    ->Arg(static_cast<int>(WalkPath::Interleaved))
-    ->Arg(static_cast<int>(WalkPath::Avx2));
+BENCHMARK_CAPTURE(BM_CountSteps, one_chain, WalkPath::OneChain);
+BENCHMARK_CAPTURE(BM_CountSteps, interleaved, WalkPath::Interleaved);
+BENCHMARK_CAPTURE(BM_CountSteps, avx2, WalkPath::Avx2);
 
 // Draw and count on one core, without the runner.
 void BM_CountingLoop(benchmark::State& state) {

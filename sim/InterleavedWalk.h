@@ -46,7 +46,8 @@ protected:
 };
 
 // Adds to the tally the draws from `state` (where a draw starts) that start within its first
-// `length` steps, and shows them to the sink if there is one.
+// `length` steps, and shows them to the sink if there is one. The tally's bet has at most six
+// lines, as its own count needs.
 StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tally,
                        DrawSink* sink = nullptr);
 StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tally, WalkPath path,
