@@ -132,15 +132,24 @@ protected:
     void TearDown() override { SetWalkPath(WalkPath::Best); }
 };
 
-// The runner's chunks, their joins and its stretches over the lanes' own joins.
+// The runner's chunks, their joins and its stretches over the lanes' own joins; chunks whose
+// entries meet late or are not tried are walked again.
 TEST_P(RunnerOnEveryPath, CountsAsOneChain) {
     const HitTable bet = Bet({3, 14, 15, 9, 26, 5});
-    for (const unsigned workers : {1u, 3u}) {
+    struct Split {
+        const char* name;
+        unsigned workers, entries, mergeDraws;
+    };
+    for (const Split split :
+         {Split{"one core", 1, 16, 1024}, Split{"three cores", 3, 16, 1024},
+          Split{"walks meet late", 3, 16, 1}, Split{"no entry tried", 3, 1, 1024}}) {
         RunSettings settings;
-        settings.Workers = workers;
+        settings.Workers = split.workers;
         settings.ChunkSteps = 100'003;
+        settings.Entries = split.entries;
+        settings.MergeDraws = split.mergeDraws;
         for (const std::uint64_t draws : {1u, 1000u, 123'457u}) {
-            SCOPED_TRACE(std::to_string(workers) + " workers, " + std::to_string(draws));
+            SCOPED_TRACE(std::string(split.name) + ", " + std::to_string(draws) + " draws");
             const RunResult<DrawTally> run = RunDraws(77, draws, DrawTally(bet), settings);
             RandomGenerator generator(77);
             DrawTally expected(bet);
