@@ -19,10 +19,14 @@
 // What depends on the machine: the lanes' loop (LockstepLanes.h) runs as four chains in
 // general registers anywhere, and as sixteen lanes in four AVX2 registers on x86 processors
 // that have AVX2 (LockstepAvx2.cpp, the only file compiled for AVX2, called after asking the
-// processor). The build itself targets the baseline instruction set.
+// processor). AVX2 because a lane needs, on 64-bit lanes, the 32 by 32 bit multiplication
+// (vpmuludq), a shift by a different count in each lane (vpsllvq, for the number's bit) and
+// a comparison: the baseline's SSE2 lacks the last two. The build itself targets the baseline
+// instruction set, so that the program runs on every x86-64 processor.
 
 enum class WalkPath {
-    Best,        // AVX2 lanes where the processor has them, else the interleaved chains
+    Best,        // AVX2 lanes where the processor has them, else the interleaved chains;
+                 // one chain for a short stretch
     OneChain,    // one chain, one draw after the other
     Interleaved, // chains side by side in general registers
     Avx2,        // lanes in AVX2 registers; the interleaved chains where Avx2Available() is false
