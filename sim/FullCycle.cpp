@@ -80,12 +80,12 @@ void CombinationTally::Remove(const TDraw& draw) noexcept {
 void CombinationTally::Add(std::span<const std::uint64_t> words) {
     for (const std::uint64_t word : words) {
         if (word != 0)
-            Count(CombinationIndexOf(word >> 8));
+            Count(CombinationIndexOf(word >> NumbersShift));
     }
 }
 
 void CombinationTally::Remove(std::uint64_t word) {
-    FTable->Remove(CombinationIndexOf(word >> 8));
+    FTable->Remove(CombinationIndexOf(word >> NumbersShift));
 }
 
 StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, CombinationTally& tally) {

@@ -13,6 +13,7 @@ using Numtools::RandomGenerator;
 
 static_assert(Lockstep::Multiplier == RandomGenerator::Multiplier &&
               RandomGenerator::Increment == 1);
+static_assert(LaneBlock::NumbersBit == DrawSink::NumbersShift);
 
 namespace {
 

@@ -42,6 +42,9 @@ struct StepsWalked {
 // its numbers n, the low byte and the bits above 56 to be ignored. A word 0 is no draw.
 class DrawSink {
 public:
+    // A word shifted right by this holds bit n - 1 for each number n.
+    static constexpr int NumbersShift = 8;
+
     virtual void Add(std::span<const std::uint64_t> words) = 0;
     virtual void Remove(std::uint64_t word) = 0;
 
