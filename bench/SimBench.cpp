@@ -1,13 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
-// loto-sim's counting loop beside a bare loop of as many generator steps, and the whole
-// run on 1, 2, 4, 8 and all cores.
+// loto-sim's counting loop beside a bare loop of as many generator steps and the
+// straightforward loop, the interleaved walks on one core, and the whole run on 1, 2, 4, 8
+// and all cores.
 #include "BetLines.h"
 #include "DrawRunner.h"
 #include "DrawTally.h"
 #include "FullCycle.h"
+#include "InterleavedWalk.h"
 
 #include <benchmark/benchmark.h>
+#include <bit>
 #include <thread>
 
 using namespace Numtools;
@@ -15,6 +18,58 @@ using namespace Numtools;
 namespace {
 
 const HitTable SixNumbers = HitTableOf(std::vector<std::int32_t>{1, 2, 3, 4, 5, 6});
+
+// The straightforward loop, as one writes it in C: one chain, repeats thrown away, the drawn
+// numbers in a bit set, the hits as a popcount, a counter per number. The goal to beat.
+void BM_StraightforwardLoop(benchmark::State& state) {
+    std::uint32_t seed = 0;
+    const std::uint64_t bet = 0b1111110; // 1..6
+    std::uint64_t hits[7] = {}, numbers[50] = {};
+    for (auto _ : state) {
+        for (int i = 0; i < 1024; ++i) {
+            std::uint64_t drawn = 0;
+            for (int k = 0; k < 6;) {
+                seed = seed * 134775813u + 1;
+                const auto n = static_cast<unsigned>((std::uint64_t{seed} * 49) >> 32) + 1;
+                if ((drawn >> n) & 1)
+                    continue;
+                drawn |= std::uint64_t{1} << n;
+                ++numbers[n];
+                ++k;
+            }
+            ++hits[std::popcount(drawn & bet)];
+        }
+    }
+    benchmark::DoNotOptimize(hits);
+    benchmark::DoNotOptimize(numbers);
+    state.SetItemsProcessed(state.iterations() * 1024);
+    state.SetLabel("draws");
+}
+BENCHMARK(BM_StraightforwardLoop);
+
+// Stretches of 2^20 steps, as the runner hands them over, by each path.
+void BM_CountSteps(benchmark::State& state, WalkPath path) {
+    if (path == WalkPath::Avx2 && !Avx2Available()) {
+        state.SkipWithError("no AVX2 here");
+        return;
+    }
+    DrawTally tally(SixNumbers);
+    std::uint32_t at = 0;
+    std::uint64_t draws = 0;
+    for (auto _ : state) {
+        const StepsWalked walked = CountSteps(at, 1u << 20, tally, path);
+        RandomGenerator next(at);
+        next.Skip(walked.Exit);
+        at = next.State();
+        draws += walked.Draws;
+    }
+    benchmark::DoNotOptimize(tally);
+    state.SetItemsProcessed(static_cast<std::int64_t>(draws));
+    state.SetLabel("draws");
+}
+BENCHMARK_CAPTURE(BM_CountSteps, one_chain, WalkPath::OneChain);
+BENCHMARK_CAPTURE(BM_CountSteps, interleaved, WalkPath::Interleaved);
+BENCHMARK_CAPTURE(BM_CountSteps, avx2, WalkPath::Avx2);
 
 // Draw and count on one core, without the runner.
 void BM_CountingLoop(benchmark::State& state) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "InterleavedWalk.h"
 #include "LottoDraw.h"
 
 #include <Numtools/Random.h>
@@ -142,6 +143,19 @@ WalkEnd Walk(Numtools::RandomGenerator& generator, std::uint32_t startSteps, std
     while (taken < cap && steps < end) {
         if (stop && stop->load(std::memory_order_relaxed))
             return {taken, true};
+        // A tally that counts a stretch of steps itself (interleaved lanes) does, in pieces
+        // that a stop request does not wait long for.
+        if constexpr (!Remove && requires { CountSteps(generator.State(), end, tally); }) {
+            if (cap == Unlimited) {
+                const StepsWalked piece =
+                    CountSteps(generator.State(), std::min(end - steps, MaxBlock * 16), tally);
+                generator.Skip(piece.Exit);
+                Progress(stepsDone, piece.Exit);
+                steps += piece.Exit;
+                taken += piece.Draws;
+                continue;
+            }
+        }
         const std::uint64_t block = std::min({(end - steps) / divisor, cap - taken, MaxBlock});
         if (block >= MinBlock) {
             const Numtools::RandomGenerator before = generator;

@@ -19,11 +19,17 @@ public:
     void Remove(const TDraw& draw) noexcept { Count(draw, ~std::uint64_t{0}); }
 
     DrawTally& operator+=(const DrawTally& other) noexcept {
-        for (std::size_t k = 0; k < FHits.size(); ++k)
-            FHits[k] += other.FHits[k];
-        for (std::size_t n = 0; n < FNumbers.size(); ++n)
-            FNumbers[n] += other.FNumbers[n];
+        AddCounts(other.FHits, other.FNumbers);
         return *this;
+    }
+
+    // Adds the counts of draws counted elsewhere for the same bet.
+    void AddCounts(const std::array<std::uint64_t, 7>& hits,
+                   const std::array<std::uint64_t, 50>& numbers) noexcept {
+        for (std::size_t k = 0; k < FHits.size(); ++k)
+            FHits[k] += hits[k];
+        for (std::size_t n = 0; n < FNumbers.size(); ++n)
+            FNumbers[n] += numbers[n];
     }
 
     std::uint64_t Draws() const noexcept {

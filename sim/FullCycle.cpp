@@ -30,6 +30,10 @@ std::uint32_t CombinationIndex(const TDraw& draw) noexcept {
     std::uint64_t numbers = 0;
     for (const std::uint8_t number : draw)
         numbers |= std::uint64_t{1} << (number - 1);
+    return CombinationIndexOf(numbers);
+}
+
+std::uint32_t CombinationIndexOf(std::uint64_t numbers) noexcept {
     std::uint32_t index = 0;
     for (std::size_t k = 1; k <= 6; ++k) {
         index += Binomial[static_cast<std::size_t>(std::countr_zero(numbers))][k];
@@ -49,10 +53,13 @@ CombinationTally& CombinationTally::operator=(const CombinationTally& other) noe
 
 void CombinationTally::Add(const TDraw& draw) noexcept {
     FCounts.Add(draw);
-    const std::uint32_t index = CombinationIndex(draw);
-    __builtin_prefetch(&(*FTable)[index], 1);
+    Count(CombinationIndex(draw));
+}
+
+void CombinationTally::Count(std::uint32_t index) noexcept {
+    FTable->Prefetch(index);
     if (FWaitingCount == Lag)
-        std::atomic_ref((*FTable)[FWaiting[FNext]]).fetch_add(1, std::memory_order_relaxed);
+        FTable->Add(FWaiting[FNext]);
     else
         ++FWaitingCount;
     FWaiting[FNext] = index;
@@ -61,19 +68,34 @@ void CombinationTally::Add(const TDraw& draw) noexcept {
 
 void CombinationTally::Flush() noexcept {
     for (std::size_t i = 0; i < FWaitingCount; ++i)
-        std::atomic_ref((*FTable)[FWaiting[i]]).fetch_add(1, std::memory_order_relaxed);
+        FTable->Add(FWaiting[i]);
     FWaitingCount = 0;
     FNext = 0;
 }
 
 void CombinationTally::Remove(const TDraw& draw) noexcept {
     FCounts.Remove(draw);
-    std::atomic_ref((*FTable)[CombinationIndex(draw)]).fetch_sub(1, std::memory_order_relaxed);
+    FTable->Remove(CombinationIndex(draw));
+}
+
+void CombinationTally::Add(std::span<const std::uint64_t> words) {
+    for (const std::uint64_t word : words) {
+        if (word != 0)
+            Count(CombinationIndexOf(word >> NumbersShift));
+    }
+}
+
+void CombinationTally::Remove(std::uint64_t word) {
+    FTable->Remove(CombinationIndexOf(word >> NumbersShift));
+}
+
+StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, CombinationTally& tally) {
+    return CountSteps(state, length, tally.FCounts, &tally);
 }
 
 FullCycle RunFullCycle(std::uint32_t state, const HitTable& hits, const RunSettings& settings) {
     constexpr std::uint64_t Period = std::uint64_t{1} << 32;
-    std::vector<std::uint32_t> table(AllCombinations, 0);
+    CombinationCounts table;
     RunResult<CombinationTally> lap =
         RunSteps(state, Period, CombinationTally(hits, table), settings);
     FullCycle cycle(hits);
@@ -111,9 +133,8 @@ FullCycle RunFullCycle(std::uint32_t state, const HitTable& hits, const RunSetti
     facts.FirstRepeatAfter = lap.Draws + secondDraws;
     facts.CycleStart = tail.size();
     facts.Period = facts.FirstRepeatAfter - facts.CycleStart;
-    facts.CombinationsDrawn = static_cast<std::uint64_t>(
-        std::count_if(table.begin(), table.end(), [](std::uint32_t n) { return n != 0; }));
-    facts.MostDrawn = *std::max_element(table.begin(), table.end());
+    facts.CombinationsDrawn = table.CombinationsDrawn();
+    facts.MostDrawn = table.MostDrawn();
     cycle.PeriodCounts = lap.Counts.Counts();
     for (const TDraw& draw : tail)
         cycle.PeriodCounts.Remove(draw);

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "CombinationCounts.h"
 #include "DrawRunner.h"
 #include "DrawTally.h"
+#include "InterleavedWalk.h"
 #include "SimReport.h"
 
 #include <array>
@@ -14,16 +16,19 @@
 // The index of a draw's combination among all AllCombinations, whatever the order of its
 // numbers: its rank in colexicographic order.
 std::uint32_t CombinationIndex(const TDraw& draw) noexcept;
+// The same for the six lowest bits set in `numbers`, bit n - 1 for the number n.
+std::uint32_t CombinationIndexOf(std::uint64_t numbers) noexcept;
 
 // A DrawTally that also counts each combination, in a table shared by all workers. The
-// table is far larger than the caches, so each count waits in a short queue while its place
-// is fetched ahead; Flush (or the end of the tally) writes what waits. A copy starts with
-// nothing waiting.
-class CombinationTally {
+// table is larger than the caches close to a core, so each count waits in a short queue
+// while its place is fetched ahead; Flush (or the end of the tally) writes what waits. A copy
+// starts with nothing waiting. Long stretches go through the interleaved lanes, which show it
+// their draws.
+class CombinationTally : private DrawSink {
 public:
     static constexpr bool SharedCounts = true;
 
-    CombinationTally(const HitTable& hits, std::vector<std::uint32_t>& table) noexcept
+    CombinationTally(const HitTable& hits, CombinationCounts& table) noexcept
         : FCounts(hits)
         , FTable(&table) {}
     CombinationTally(const CombinationTally& other) noexcept
@@ -41,15 +46,25 @@ public:
     void Flush() noexcept;
     const DrawTally& Counts() const noexcept { return FCounts; }
 
+    friend StepsWalked CountSteps(std::uint32_t state, std::uint64_t length,
+                                  CombinationTally& tally);
+
 private:
     static constexpr std::size_t Lag = 16;
 
+    void Add(std::span<const std::uint64_t> words) override;
+    void Remove(std::uint64_t word) override;
+    void Count(std::uint32_t index) noexcept;
+
     DrawTally FCounts;
-    std::vector<std::uint32_t>* FTable;
+    CombinationCounts* FTable;
     std::array<std::uint32_t, Lag> FWaiting{};
     std::size_t FWaitingCount = 0;
     std::size_t FNext = 0;
 };
+
+// As CountSteps for a DrawTally, each draw also counted by its combination.
+StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, CombinationTally& tally);
 
 // Everything the sequence of draws from `state` ever draws. The generator runs through its
 // 2^32 states in one cycle, so the draws that start in the first 2^32 steps are all

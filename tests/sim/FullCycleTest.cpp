@@ -5,10 +5,12 @@
 #include "DrawRunner.h"
 #include "EveryCombination.h"
 #include "ExactOdds.h"
+#include "InterleavedWalk.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -36,25 +38,67 @@ TEST(CombinationIndex, NumbersEveryCombinationOnceInAnyOrder) {
     EXPECT_EQ(CombinationIndex({33, 14, 10, 43, 2, 1}), CombinationIndex({1, 2, 10, 14, 33, 43}));
 }
 
+// Counts past a byte's range carry exactly, from any number of workers at once, and are
+// taken back through the carry as well.
+TEST(CombinationCounts, CountsPastAByteExactly) {
+    CombinationCounts counts;
+    EXPECT_EQ(counts.CombinationsDrawn(), 0u);
+    EXPECT_EQ(counts.MostDrawn(), 0u);
+    constexpr std::uint32_t Last = AllCombinations - 1;
+    {
+        std::vector<std::jthread> workers;
+        for (int w = 0; w < 4; ++w) {
+            workers.emplace_back([&counts] {
+                for (int i = 0; i < 10'000; ++i)
+                    counts.Add(Last);
+            });
+        }
+    }
+    EXPECT_EQ(counts.Count(Last), 40'000u);
+    for (int i = 0; i < 256; ++i)
+        counts.Add(7);
+    EXPECT_EQ(counts.Count(7), 256u); // its byte reads 0
+    counts.Remove(7);
+    EXPECT_EQ(counts.Count(7), 255u);
+    counts.Add(7);
+    counts.Add(0);
+    EXPECT_EQ(counts.CombinationsDrawn(), 3u);
+    EXPECT_EQ(counts.MostDrawn(), 40'000u);
+    for (int i = 0; i < 40'000; ++i)
+        counts.Remove(Last);
+    EXPECT_EQ(counts.Count(Last), 0u);
+    EXPECT_EQ(counts.CombinationsDrawn(), 2u);
+    EXPECT_EQ(counts.MostDrawn(), 256u);
+}
+
+// On every path of the lanes, with chunks walked again and past the last draw.
 TEST(CombinationTally, CountsEachCombinationOnAllCores) {
-    std::vector<std::uint32_t> table(AllCombinations, 0);
-    RunSettings settings;
-    settings.Workers = 4;
-    settings.ChunkSteps = 1000; // many chunks, some walked again, some past the last draw
-    settings.MergeDraws = 3;
-    const RunResult<CombinationTally> run =
-        RunDraws(0, 200'000, CombinationTally(SixNumbers, table), settings);
-    std::map<std::uint32_t, std::uint32_t> expected;
+    std::map<std::uint32_t, std::uint64_t> expected;
     RandomGenerator generator;
     for (int i = 0; i < 200'000; ++i)
         ++expected[CombinationIndex(Draw(generator))];
-    std::map<std::uint32_t, std::uint32_t> counted;
-    for (std::uint32_t index = 0; index < AllCombinations; ++index) {
-        if (table[index] != 0)
-            counted[index] = table[index];
+    std::vector<WalkPath> paths{WalkPath::OneChain, WalkPath::Interleaved};
+    if (Avx2Available())
+        paths.push_back(WalkPath::Avx2);
+    for (const WalkPath path : paths) {
+        ASSERT_TRUE(SetWalkPath(path));
+        for (const std::uint64_t chunkSteps : {1000u, 200'000u}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(path)) + ", chunks of " +
+                         std::to_string(chunkSteps));
+            CombinationCounts table;
+            RunSettings settings;
+            settings.Workers = 4;
+            settings.ChunkSteps = chunkSteps;
+            settings.MergeDraws = 3;
+            const RunResult<CombinationTally> run =
+                RunDraws(0, 200'000, CombinationTally(SixNumbers, table), settings);
+            EXPECT_EQ(run.Counts.Counts().Draws(), 200'000u);
+            EXPECT_EQ(table.CombinationsDrawn(), expected.size());
+            for (const auto& [index, count] : expected)
+                EXPECT_EQ(table.Count(index), count) << index;
+        }
     }
-    EXPECT_EQ(counted, expected);
-    EXPECT_EQ(run.Counts.Counts().Draws(), 200'000u);
+    SetWalkPath(WalkPath::Best);
 }
 
 #ifndef LOTO_SANITIZE

@@ -1,0 +1,237 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
+// SPDX-License-Identifier: MIT
+#include "InterleavedWalk.h"
+
+#include "LockstepLanes.h"
+
+#include <Numtools/Random.h>
+#include <array>
+#include <atomic>
+#include <bit>
+#include <utility>
+
+using Numtools::RandomGenerator;
+
+static_assert(Lockstep::Multiplier == RandomGenerator::Multiplier &&
+              RandomGenerator::Increment == 1);
+static_assert(LaneBlock::NumbersBit == DrawSink::NumbersShift);
+
+namespace {
+
+struct PortableOps {
+    using V = std::uint64_t;
+    static V Mul32(V a, std::uint32_t m) { return (a & 0xFFFFFFFFu) * m; }
+    static V Equal(V a, V b) { return V{0} - static_cast<V>(a == b); }
+    // Inline: without a population count instruction, std::popcount calls out.
+    static V Popcount(V a) { return Lockstep::SwarPopcount(a); }
+    static V AndNot(V a, V b) { return ~a & b; }
+};
+
+// Below this many steps per lane, the joins cost more than the lanes save.
+constexpr std::uint64_t MinLaneSteps = 1024;
+
+std::atomic<WalkPath> ChosenPath{WalkPath::Best};
+
+// Counts by bit of a draw's word, as LaneBlock::Counts; added to and taken from in wrapping
+// arithmetic, so that the sum is right once every draw taken back was added. Shows each draw
+// to the sink, if any.
+class WordCounts {
+public:
+    WordCounts(const HitTable& table, DrawSink* sink) noexcept
+        : FSink(sink) {
+        for (std::size_t n = 1; n < table.size(); ++n) {
+            for (unsigned k = 0; k < table[n] && k < FBet.size(); ++k)
+                FBet[k] |= std::uint64_t{1} << (LaneBlock::NumbersBit - 1 + n);
+        }
+    }
+
+    const std::array<std::uint64_t, 6>& Bet() const noexcept { return FBet; }
+
+    void Add(std::uint64_t word) noexcept {
+        Count(word, 1);
+        if (FSink)
+            FSink->Add({&word, 1});
+    }
+    void Remove(std::uint64_t word) noexcept {
+        Count(word, ~std::uint64_t{0});
+        if (FSink)
+            FSink->Remove(word);
+    }
+    // The lanes' counts; the lanes showed their draws to the sink themselves.
+    void Add(const std::uint64_t (&counts)[LaneBlock::Bits]) noexcept {
+        for (int bit = 0; bit < LaneBlock::Bits; ++bit)
+            FCounts[static_cast<std::size_t>(bit)] += counts[bit];
+    }
+
+    std::uint64_t Draws() const noexcept {
+        std::uint64_t draws = 0;
+        for (int hits = 0; hits <= 6; ++hits)
+            draws += FCounts[static_cast<std::size_t>(LaneBlock::HitsBit + hits)];
+        return draws;
+    }
+    void AddTo(DrawTally& tally) const noexcept {
+        std::array<std::uint64_t, 7> hits{};
+        std::array<std::uint64_t, 50> numbers{};
+        for (std::size_t k = 0; k < hits.size(); ++k)
+            hits[k] = FCounts[LaneBlock::HitsBit + k];
+        for (std::size_t n = 1; n < numbers.size(); ++n)
+            numbers[n] = FCounts[LaneBlock::NumbersBit - 1 + n];
+        tally.AddCounts(hits, numbers);
+    }
+
+private:
+    void Count(std::uint64_t word, std::uint64_t one) noexcept {
+        unsigned hits = 0;
+        for (const std::uint64_t plane : FBet)
+            hits += static_cast<unsigned>(std::popcount(word & plane));
+        FCounts[LaneBlock::HitsBit + hits] += one;
+        for (std::uint64_t numbers = word & ~std::uint64_t{0xFF}; numbers != 0;
+             numbers &= numbers - 1)
+            FCounts[static_cast<std::size_t>(std::countr_zero(numbers))] += one;
+    }
+
+    DrawSink* FSink;
+    std::array<std::uint64_t, 6> FBet{};
+    std::array<std::uint64_t, LaneBlock::Bits> FCounts{};
+};
+
+// One chain drawing one candidate at a time, as Draw does, with its draw under way as a
+// lane's word.
+struct Chain {
+    RandomGenerator Generator;
+    std::uint64_t At = 0; // steps from the stretch's start
+    std::uint64_t Draw = 0;
+
+    // Steps until the draw under way, or the next one, is finished; returns its word.
+    std::uint64_t FinishDraw() noexcept {
+        do {
+            const std::uint64_t bit = std::uint64_t{1}
+                                      << (LaneBlock::NumbersBit + Generator.Random(49));
+            Draw += (Draw & bit) == 0;
+            Draw |= bit;
+            ++At;
+        } while ((Draw & 0xFF) < 6);
+        return std::exchange(Draw, 0);
+    }
+};
+
+std::uint32_t StateAt(std::uint32_t state, std::uint64_t steps) noexcept {
+    RandomGenerator generator(state);
+    generator.Skip(steps);
+    return generator.State();
+}
+
+int LanesOf(WalkPath path) noexcept {
+    switch (path) {
+    case WalkPath::Avx2:
+        return Lockstep::Avx2Lanes;
+    case WalkPath::Interleaved:
+        return Lockstep::PortableLanes;
+    default:
+        return 1;
+    }
+}
+
+void WalkLanes([[maybe_unused]] WalkPath path, LaneBlock& block) {
+#ifdef LOTO_AVX2_LANES
+    if (path == WalkPath::Avx2)
+        return Lockstep::WalkAvx2(block);
+#endif
+    Lockstep::WalkPortable(block);
+}
+
+} // namespace
+
+bool Avx2Available() noexcept {
+#ifdef LOTO_AVX2_LANES
+    // Also false where the system does not keep the AVX registers.
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+bool SetWalkPath(WalkPath path) noexcept {
+    if (path == WalkPath::Avx2 && !Avx2Available())
+        return false;
+    ChosenPath.store(path, std::memory_order_relaxed);
+    return true;
+}
+
+StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tally,
+                       DrawSink* sink) {
+    WalkPath path = ChosenPath.load(std::memory_order_relaxed);
+    if (path == WalkPath::Best) {
+        static const bool avx2 = Avx2Available();
+        path = avx2 && length >= Lockstep::Avx2Lanes * MinLaneSteps ? WalkPath::Avx2
+               : length >= Lockstep::PortableLanes * MinLaneSteps   ? WalkPath::Interleaved
+                                                                    : WalkPath::OneChain;
+    }
+    return CountSteps(state, length, tally, path, sink);
+}
+
+StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tally, WalkPath path,
+                       DrawSink* sink) {
+    if (path == WalkPath::Avx2 && !Avx2Available())
+        path = WalkPath::Interleaved;
+    WordCounts counts(tally.Table(), sink);
+    const int lanes = LanesOf(path);
+    const std::uint64_t laneSteps = length / static_cast<std::uint64_t>(lanes);
+    std::array<std::uint64_t, LaneBlock::MaxLanes> begin{}, end{}, exit{};
+    LaneBlock block;
+    for (int lane = 0; lane < lanes; ++lane) {
+        const auto j = static_cast<std::size_t>(lane);
+        begin[j] = j * laneSteps;
+        end[j] = lane + 1 == lanes ? length : begin[j] + laneSteps;
+        block.State[j] = StateAt(state, begin[j]);
+    }
+    for (std::size_t k = 0; k < counts.Bet().size(); ++k) {
+        block.Bet[k] = counts.Bet()[k];
+        if (block.Bet[k] != 0)
+            block.BetPlanes = static_cast<int>(k) + 1;
+    }
+    if (sink) {
+        block.Sink = [](void* context, const std::uint64_t* words, std::size_t count) {
+            static_cast<DrawSink*>(context)->Add({words, count});
+        };
+        block.SinkContext = sink;
+    }
+    if (lanes > 1) {
+        block.Steps = laneSteps / (2 * LaneBlock::GroupSteps) * (2 * LaneBlock::GroupSteps);
+        WalkLanes(path, block);
+        counts.Add(block.Counts);
+    }
+
+    // Each lane's last draws, to the first that starts past its end.
+    for (std::size_t j = 0; j < static_cast<std::size_t>(lanes); ++j) {
+        Chain chain{RandomGenerator(static_cast<std::uint32_t>(block.State[j])),
+                    begin[j] + block.Steps, block.Draw[j]};
+        if (chain.Draw != 0)
+            counts.Add(chain.FinishDraw());
+        while (chain.At < end[j])
+            counts.Add(chain.FinishDraw());
+        exit[j] = chain.At;
+    }
+
+    // Join in order: a lane's draws from its true entry, in place of those from its first step
+    // until both walks start a draw at the same step.
+    for (std::size_t j = 1; j < static_cast<std::size_t>(lanes); ++j) {
+        Chain lane{RandomGenerator(StateAt(state, begin[j])), begin[j]};
+        Chain entry{RandomGenerator(StateAt(state, exit[j - 1])), exit[j - 1]};
+        while (lane.At != entry.At && (lane.At < end[j] || entry.At < end[j])) {
+            if (lane.At < entry.At)
+                counts.Remove(lane.FinishDraw());
+            else
+                counts.Add(entry.FinishDraw());
+        }
+        if (lane.At != entry.At)
+            exit[j] = entry.At;
+    }
+
+    counts.AddTo(tally);
+    return {counts.Draws(), exit[static_cast<std::size_t>(lanes - 1)]};
+}
+
+void Lockstep::WalkPortable(LaneBlock& block) {
+    WalkLanes<PortableOps, PortableLanes>(block);
+}

@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "DrawTally.h"
+
+#include <cstdint>
+#include <span>
+
+// Counts a long stretch of draws faster than one draw after the other, with the same counts.
+//
+// One chain of the generator waits for each multiplication before the next step. So the
+// stretch is cut into lanes that walk side by side, each from its own position (found by
+// jumping ahead), as the runner cuts a run into chunks. A lane counts the draws that start
+// inside it, walked from its first step; its true entry is where the previous lane's last
+// draw ends, a few steps further. The walk from the true entry meets the lane's walk after a
+// few draws and is the same from there on, so joining the lanes in order only exchanges those
+// first draws; a walk that does not meet inside the lane is walked out to the lane's end.
+//
+// What depends on the machine: the lanes' loop (LockstepLanes.h) runs as four chains in
+// general registers anywhere, and as sixteen lanes in four AVX2 registers on x86 processors
+// that have AVX2 (LockstepAvx2.cpp, the only file compiled for AVX2, called after asking the
+// processor). AVX2 because a lane needs, on 64-bit lanes, the 32 by 32 bit multiplication
+// (vpmuludq), a shift by a different count in each lane (vpsllvq, for the number's bit) and
+// a comparison: the baseline's SSE2 lacks the last two. The build itself targets the baseline
+// instruction set, so that the program runs on every x86-64 processor.
+
+enum class WalkPath {
+    Best,        // AVX2 lanes where the processor has them, else the interleaved chains;
+                 // one chain for a short stretch
+    OneChain,    // one chain, one draw after the other
+    Interleaved, // chains side by side in general registers
+    Avx2,        // lanes in AVX2 registers; the interleaved chains where Avx2Available() is false
+};
+
+struct StepsWalked {
+    std::uint64_t Draws = 0;
+    // Where the draw after the last one counted starts, in steps from the stretch's start.
+    std::uint64_t Exit = 0;
+};
+
+// Is shown every draw counted, and every draw taken back, as a word: bit n + 7 for each of
+// its numbers n, the low byte and the bits above 56 to be ignored. A word 0 is no draw.
+class DrawSink {
+public:
+    // A word shifted right by this holds bit n - 1 for each number n.
+    static constexpr int NumbersShift = 8;
+
+    virtual void Add(std::span<const std::uint64_t> words) = 0;
+    virtual void Remove(std::uint64_t word) = 0;
+
+protected:
+    ~DrawSink() = default;
+};
+
+// Adds to the tally the draws from `state` (where a draw starts) that start within its first
+// `length` steps, and shows them to the sink if there is one. The tally's bet has at most six
+// lines, as its own count needs.
+StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tally,
+                       DrawSink* sink = nullptr);
+StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tally, WalkPath path,
+                       DrawSink* sink = nullptr);
+
+bool Avx2Available() noexcept;
+
+// The path CountSteps takes when given none, for all threads: Best unless tests or
+// benchmarks choose one. False (and no change) for Avx2 where the processor lacks it.
+bool SetWalkPath(WalkPath path) noexcept;

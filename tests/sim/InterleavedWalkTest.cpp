@@ -1,0 +1,173 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
+// SPDX-License-Identifier: MIT
+#include "InterleavedWalk.h"
+
+#include "DrawRunner.h"
+#include "DrawTally.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace Numtools;
+
+namespace {
+
+// The draws that start within the first `length` steps, one after the other, as the window's
+// clicks draw them.
+struct OneChain {
+    DrawTally Counts;
+    std::uint64_t Draws = 0;
+    std::uint64_t Exit = 0;
+};
+
+OneChain DrawOneAfterTheOther(std::uint32_t state, std::uint64_t length, const HitTable& bet) {
+    OneChain chain{DrawTally(bet)};
+    RandomGenerator generator(state);
+    const std::uint32_t start = generator.StepsFromZero();
+    while (chain.Exit < length) {
+        chain.Counts.Add(Draw(generator));
+        ++chain.Draws;
+        chain.Exit = static_cast<std::uint32_t>(generator.StepsFromZero() - start);
+    }
+    return chain;
+}
+
+std::vector<WalkPath> PathsHere() {
+    std::vector<WalkPath> paths{WalkPath::OneChain, WalkPath::Interleaved, WalkPath::Best};
+    if (Avx2Available())
+        paths.push_back(WalkPath::Avx2);
+    return paths;
+}
+
+std::string NameOf(WalkPath path) {
+    switch (path) {
+    case WalkPath::Best:
+        return "best";
+    case WalkPath::OneChain:
+        return "one_chain";
+    case WalkPath::Interleaved:
+        return "interleaved";
+    case WalkPath::Avx2:
+        return "avx2";
+    }
+    return "?";
+}
+
+HitTable Bet(std::vector<std::int32_t> numbers) {
+    return HitTableOf(numbers);
+}
+
+struct StretchCase {
+    const char* name;
+    std::uint64_t length;
+};
+
+void PrintTo(const StretchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Lane lengths around the lanes' groups of six steps and their counters' flush (255 groups),
+// lanes shorter than a draw (their walks never meet inside the lane), and long stretches.
+const StretchCase Stretches[] = {
+    {"empty", 0},
+    {"one_step", 1},
+    {"one_draw", 6},
+    {"two_draws_at_most", 13},
+    {"lanes_shorter_than_a_draw", 40},
+    {"lanes_of_a_few_draws", 16 * 20 + 3},
+    {"lanes_of_one_group", 16 * 6},
+    {"portable_lanes_at_a_flush", 4 * 6 * 255},
+    {"avx2_lanes_at_a_flush", 16 * 6 * 255},
+    {"avx2_lanes_past_a_flush", 16 * 6 * 256 + 5},
+    {"long", 1'000'003},
+};
+
+class EveryPathCountsAsOneChain : public ::testing::TestWithParam<StretchCase> {};
+
+TEST_P(EveryPathCountsAsOneChain, SameCountsDrawsAndExit) {
+    const StretchCase& c = GetParam();
+    const std::vector<std::pair<const char*, HitTable>> bets{
+        {"six numbers", Bet({1, 2, 3, 4, 5, 6})},
+        {"the highest and lowest", Bet({49, 1, 48, 2, 47, 25})},
+        {"a number on two lines", Bet({7, 7, 8, 9, 10, 49})},
+        {"one number on every line", Bet({13, 13, 13, 13, 13, 13})},
+        {"nothing in range", Bet({0, 50, -3, 257, 1000, -1})}};
+    for (const std::uint32_t state : {0u, 0xFFFFFFFFu, 2718281828u}) {
+        for (const auto& [betName, bet] : bets) {
+            const OneChain expected = DrawOneAfterTheOther(state, c.length, bet);
+            for (const WalkPath path : PathsHere()) {
+                SCOPED_TRACE(NameOf(path) + " from " + std::to_string(state) + ", " + betName);
+                DrawTally tally(bet);
+                const StepsWalked walked = CountSteps(state, c.length, tally, path);
+                EXPECT_EQ(walked.Draws, expected.Draws);
+                EXPECT_EQ(walked.Exit, expected.Exit);
+                EXPECT_EQ(tally, expected.Counts);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stretches, EveryPathCountsAsOneChain, ::testing::ValuesIn(Stretches),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The counts are added to what the tally holds.
+TEST(CountSteps, AddsToTheTally) {
+    const HitTable bet = Bet({1, 2, 3, 4, 5, 6});
+    for (const WalkPath path : PathsHere()) {
+        SCOPED_TRACE(NameOf(path));
+        DrawTally tally(bet);
+        const StepsWalked first = CountSteps(0, 50'000, tally, path);
+        RandomGenerator next(0);
+        next.Skip(first.Exit);
+        const StepsWalked second = CountSteps(next.State(), 70'000, tally, path);
+        const OneChain expected = DrawOneAfterTheOther(0, first.Exit + 70'000, bet);
+        EXPECT_EQ(first.Draws + second.Draws, expected.Draws);
+        EXPECT_EQ(tally, expected.Counts);
+    }
+}
+
+class RunnerOnEveryPath : public ::testing::TestWithParam<WalkPath> {
+protected:
+    void SetUp() override { ASSERT_TRUE(SetWalkPath(GetParam())); }
+    void TearDown() override { SetWalkPath(WalkPath::Best); }
+};
+
+// The runner's chunks, their joins and its stretches over the lanes' own joins; chunks whose
+// entries meet late or are not tried are walked again.
+TEST_P(RunnerOnEveryPath, CountsAsOneChain) {
+    const HitTable bet = Bet({3, 14, 15, 9, 26, 5});
+    struct Split {
+        const char* name;
+        unsigned workers, entries, mergeDraws;
+    };
+    for (const Split split :
+         {Split{"one core", 1, 16, 1024}, Split{"three cores", 3, 16, 1024},
+          Split{"walks meet late", 3, 16, 1}, Split{"no entry tried", 3, 1, 1024}}) {
+        RunSettings settings;
+        settings.Workers = split.workers;
+        settings.ChunkSteps = 100'003;
+        settings.Entries = split.entries;
+        settings.MergeDraws = split.mergeDraws;
+        for (const std::uint64_t draws : {1u, 1000u, 123'457u}) {
+            SCOPED_TRACE(std::string(split.name) + ", " + std::to_string(draws) + " draws");
+            const RunResult<DrawTally> run = RunDraws(77, draws, DrawTally(bet), settings);
+            RandomGenerator generator(77);
+            DrawTally expected(bet);
+            for (std::uint64_t i = 0; i < draws; ++i)
+                expected.Add(Draw(generator));
+            EXPECT_EQ(run.Draws, draws);
+            EXPECT_EQ(run.Counts, expected);
+            EXPECT_EQ(run.EndState, generator.State());
+        }
+    }
+    const RunResult<DrawTally> steps = RunSteps(5, 2'000'000, DrawTally(bet), {});
+    const OneChain expected = DrawOneAfterTheOther(5, 2'000'000, bet);
+    EXPECT_EQ(steps.Counts, expected.Counts);
+    EXPECT_EQ(steps.EndSteps, expected.Exit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, RunnerOnEveryPath, ::testing::ValuesIn(PathsHere()),
+                         [](const auto& info) { return NameOf(info.param); });
+
+} // namespace
