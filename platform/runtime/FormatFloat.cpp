@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "ExtendedDecimal.h"
 
+#include <Numtools/Exception.h>
 #include <Numtools/FormatFloat.h>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <utility>
 
 namespace Numtools {
@@ -141,8 +144,8 @@ public:
     }
 
     // At least `least` digits, more as needed.
-    void putNumber(int number, int least) {
-        std::array<char16_t, 8> digits{};
+    void putNumber(unsigned number, int least) {
+        std::array<char16_t, std::numeric_limits<unsigned>::digits10 + 1> digits{};
         int length = 0;
         for (; number > 0 || length == 0; number /= 10)
             digits[static_cast<std::size_t>(length++)] = static_cast<char16_t>(u'0' + number % 10);
@@ -150,6 +153,15 @@ public:
             put(u'0');
         while (length > 0)
             *cursor_++ = digits[static_cast<std::size_t>(--length)];
+    }
+    // The minus when negative, or the plus when asked for, then the magnitude.
+    void putSigned(int number, bool plus, int least) {
+        if (number < 0)
+            put(u'-');
+        else if (plus)
+            put(u'+');
+        putNumber(number < 0 ? 0u - static_cast<unsigned>(number) : static_cast<unsigned>(number),
+                  least);
     }
 
     qsizetype length() const { return cursor_ - begin_; }
@@ -186,9 +198,7 @@ void writeGeneral(Output& out, const ExtendedDecimal& decimal, QChar point) {
     for (int i = 1; i < digits.count; ++i)
         out.putDigit(digits.digit[static_cast<std::size_t>(i)]);
     out.put(u'E');
-    if (x < 0)
-        out.put(u'-');
-    out.putNumber(x < 0 ? -x : x, 1);
+    out.putSigned(x, false, 1);
 }
 
 // Up to three sections, split at ";" outside quotes; text after a third ";" is ignored.
@@ -424,12 +434,7 @@ void writeSection(Output& out, const Layout& layout, const Placement& placement,
             break;
         case StepKind::Exponent:
             out.put(step.text[0]);
-            if (placement.exponent < 0)
-                out.put(u'-');
-            else if (step.text[1] == u'+')
-                out.put(u'+');
-            out.putNumber(placement.exponent < 0 ? -placement.exponent : placement.exponent,
-                          step.exponentDigits);
+            out.putSigned(placement.exponent, step.text[1] == u'+', step.exponentDigits);
             break;
         case StepKind::Text:
             out.put(step.text);
@@ -448,20 +453,34 @@ struct ReadPicture {
     std::array<Layout, 3> layouts;
 };
 
-const ReadPicture& readPicture(QStringView picture) {
+// The longest picture that is kept for the next call. Reading a longer one costs no more
+// than writing its text, and keeping it would hold its size in memory for good.
+constexpr qsizetype kLongestKeptPicture = 1024;
+
+void readInto(ReadPicture& read, QStringView text) {
+    read.sections = split(text);
+    for (std::size_t i = 0; i < read.layouts.size(); ++i) {
+        // Copied, not moved: Qt 6.4 moves a QVarLengthArray that has left its inline
+        // storage onto one that has too by dropping the latter's storage unfreed.
+        const Layout layout = layoutOf(read.sections.section[i]);
+        read.layouts[i] = layout;
+    }
+}
+
+// The picture read, from the thread's last one when it is the same; a long picture is read
+// into `fresh`, its sections viewing the caller's text.
+const ReadPicture& readPicture(QStringView picture, std::optional<ReadPicture>& fresh) {
+    if (picture.size() > kLongestKeptPicture) {
+        readInto(fresh.emplace(), picture);
+        return *fresh;
+    }
     thread_local ReadPicture last;
     if (std::equal(picture.utf16(), picture.utf16() + picture.size(), last.text.begin(),
                    last.text.end()))
         return last;
     last.text.resize(picture.size());
     std::copy_n(picture.utf16(), picture.size(), last.text.data());
-    last.sections = split(QStringView(last.text.data(), last.text.size()));
-    for (std::size_t i = 0; i < last.layouts.size(); ++i) {
-        // Copied, not moved: Qt 6.4 moves a QVarLengthArray that has left its inline
-        // storage onto one that has too by dropping the latter's storage unfreed.
-        const Layout layout = layoutOf(last.sections.section[i]);
-        last.layouts[i] = layout;
-    }
+    readInto(last, QStringView(last.text.data(), last.text.size()));
     return last;
 }
 
@@ -469,6 +488,9 @@ const ReadPicture& readPicture(QStringView picture) {
 // the length written.
 qsizetype formatInto(char16_t* begin, QStringView picture, long double value,
                      const FormatSettings& settings) {
+    if (picture.size() > FormatFloatMaxPictureLength)
+        throw Exception(QStringLiteral("Un format de nombre compte au plus %1 caractères")
+                            .arg(FormatFloatMaxPictureLength));
     Output out(begin);
     const ExtendedDecimal decimal = ExtendedDecimal::FromValue(value);
     if (decimal.kind == ExtendedDecimal::Kind::NotANumber) {
@@ -480,7 +502,8 @@ qsizetype formatInto(char16_t* begin, QStringView picture, long double value,
         return out.length();
     }
 
-    const ReadPicture& read = readPicture(picture);
+    std::optional<ReadPicture> fresh;
+    const ReadPicture& read = readPicture(picture, fresh);
     const bool negative = decimal.negative && decimal.digits != 0;
     const std::size_t chosen = negative && !read.sections.section[1].isEmpty() ? 1 : 0;
     const Layout& layout = read.layouts[chosen];
@@ -510,7 +533,8 @@ qsizetype formatInto(char16_t* begin, QStringView picture, long double value,
 }
 
 // Room for the longest text of a picture, on the stack for ordinary pictures.
-using LongestText = QVarLengthArray<char16_t, 256>;
+constexpr qsizetype kLongestOnStack = 256;
+using LongestText = QVarLengthArray<char16_t, kLongestOnStack>;
 
 } // namespace
 
@@ -533,8 +557,16 @@ std::optional<QStringView> FormatFloat(std::span<char16_t> buffer, QStringView p
 }
 
 QString FormatFloat(QStringView picture, long double value, const FormatSettings& settings) {
-    LongestText buffer(FormatFloatMaxLength(picture.size()));
-    return FormatFloat(buffer, picture, value, settings)->toString();
+    const qsizetype longest = FormatFloatMaxLength(picture.size());
+    if (longest <= kLongestOnStack) {
+        LongestText buffer(longest);
+        return FormatFloat(buffer, picture, value, settings)->toString();
+    }
+    // Written in place: the text of a long picture is not copied again.
+    QString text(longest, Qt::Uninitialized);
+    text.truncate(formatInto(reinterpret_cast<char16_t*>(text.data()), picture, value, settings));
+    text.squeeze();
+    return text;
 }
 
 QString FormatFloat(QStringView picture, long double value) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ExtendedDecimal.h"
 
+#include <Numtools/Exception.h>
 #include <Numtools/FormatFloat.h>
 #include <QFile>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <iomanip>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -337,6 +339,56 @@ TEST(FormatFloatPictures, LongPicturesInTurn) {
                   QStringLiteral("0-0-1-2-3-4-5-6-7-8-9-0-1-2-3-4-5-6-7-8"));
         EXPECT_EQ(FormatFloat(quoted, 123456789012.0L, english),
                   QStringLiteral("a1b2c3d4e5f6g7h8i9j0k1l2"));
+    }
+}
+
+// A scientific picture of many places gives the mantissa's first digit to the first place
+// and the exponent in as many digits as it takes, however many that is.
+struct ManyPlaces {
+    const char* name;
+    qsizetype places;
+    long double value;
+    const char16_t* exponent;
+};
+
+void PrintTo(const ManyPlaces& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FormatFloatManyPlaces : public ::testing::TestWithParam<ManyPlaces> {};
+
+TEST_P(FormatFloatManyPlaces, ExponentOfAnyLength) {
+    const ManyPlaces& c = GetParam();
+    // Made in place: a long picture and its text are the test's memory.
+    QString picture(c.places + 3, u'0');
+    picture.replace(c.places, 2, QStringLiteral("E+"));
+    const QString formatted = FormatFloat(picture, c.value, english);
+    const QStringView text = formatted;
+    const QStringView exponent(c.exponent);
+    ASSERT_EQ(text.size(), c.places + exponent.size());
+    EXPECT_EQ(text.front(), u'1');
+    EXPECT_EQ(text.sliced(1, c.places - 1).count(u'0'), c.places - 1);
+    EXPECT_EQ(text.sliced(c.places), exponent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, FormatFloatManyPlaces,
+                         ::testing::Values(ManyPlaces{"ten_thousand", 10'000, 1e-4000L, u"E-13999"},
+                                           ManyPlaces{"a_million", 1'000'000, 1e4000L, u"E-995999"},
+                                           ManyPlaces{"a_hundred_million", 100'000'000, 1e-4000L,
+                                                      u"E-100003999"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A picture over the limit is refused before any of it is read: its text is never touched.
+TEST(FormatFloatPictures, LongestPictureIsALimit) {
+    const auto length = static_cast<std::size_t>(FormatFloatMaxPictureLength) + 1;
+    const auto untouched = std::make_unique_for_overwrite<char16_t[]>(length);
+    const QStringView picture(untouched.get(), FormatFloatMaxPictureLength + 1);
+    try {
+        FormatFloat(picture, 1.0L, english);
+        FAIL() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Un format de nombre compte au plus 268435456 caractères"));
     }
 }
 

@@ -15,12 +15,17 @@ namespace Numtools {
 /// "." and asks for grouping with ","; the output uses the given separators. The value's
 /// exact binary value is rounded to 18 significant digits, then to the picture's places,
 /// halves away from zero both times. Not-a-number gives "NAN", the infinities "INF" and
-/// "-INF", whatever the picture.
+/// "-INF", whatever the picture. A picture longer than FormatFloatMaxPictureLength raises
+/// Numtools::Exception.
 NUMTOOLS_RUNTIME_EXPORT QString FormatFloat(QStringView picture, long double value,
                                             const FormatSettings& settings);
 
 /// The same with the process-wide locale settings.
 NUMTOOLS_RUNTIME_EXPORT QString FormatFloat(QStringView picture, long double value);
+
+/// The longest picture FormatFloat reads, in UTF-16 code units (half a gigabyte of text); a
+/// longer one raises Numtools::Exception.
+inline constexpr qsizetype FormatFloatMaxPictureLength = qsizetype{1} << 28;
 
 /// The longest text FormatFloat gives for a picture of this many UTF-16 code units: each
 /// picture character writes at most a digit and a separator, and the margin covers the
