@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ExtendedDecimal.h"
+#include "UInt128.h"
 
 #include <Numtools/Exception.h>
 #include <Numtools/FormatFloat.h>
@@ -47,8 +48,18 @@ constexpr std::array<Reciprocal, kSignificantDigits + 1> kReciprocals = [] {
         int l = 0;
         while ((std::uint64_t{1} << l) < divisor)
             ++l;
-        const unsigned __int128 scale = static_cast<unsigned __int128>(1) << (kDividendBits + l);
-        reciprocals[k].multiplier = static_cast<std::uint64_t>((scale + divisor - 1) / divisor);
+        // 2^(60+l) / divisor by long division, a bit at a time: the remainder stays below
+        // the divisor, so no step needs more than 64 bits.
+        std::uint64_t quotient = 0, remainder = 1;
+        for (int bit = 0; bit < kDividendBits + l; ++bit) {
+            remainder <<= 1;
+            quotient <<= 1;
+            if (remainder >= divisor) {
+                remainder -= divisor;
+                quotient |= 1;
+            }
+        }
+        reciprocals[k].multiplier = quotient + (remainder != 0 ? 1 : 0);
         reciprocals[k].shift = kDividendBits + l;
     }
     return reciprocals;
@@ -57,8 +68,8 @@ constexpr std::array<Reciprocal, kSignificantDigits + 1> kReciprocals = [] {
 static_assert(kPowersOfTen[kSignificantDigits] <= std::uint64_t{1} << kDividendBits);
 
 std::uint64_t dividedByPowerOfTen(std::uint64_t n, std::size_t k) {
-    return static_cast<std::uint64_t>(
-        (static_cast<unsigned __int128>(n) * kReciprocals[k].multiplier) >> kReciprocals[k].shift);
+    return static_cast<std::uint64_t>(multiplied(n, kReciprocals[k].multiplier) >>
+                                      kReciprocals[k].shift);
 }
 
 // The two digits of each number below 100.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "Extended80.h"
 #include "ExtendedDecimal.h"
 
 #include <Numtools/Exception.h>
@@ -8,9 +9,10 @@
 #include <QStringList>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
-#include <iomanip>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -27,16 +29,6 @@ static void PrintTo(const QString& text, std::ostream* os) {
 }
 
 namespace {
-
-// An 80-bit value from its 20 hexadecimal digits, sign and exponent first.
-long double fromHex(QStringView hex) {
-    unsigned char bytes[sizeof(long double)] = {};
-    for (int i = 0; i < 10; ++i)
-        bytes[9 - i] = static_cast<unsigned char>(hex.sliced(2 * i, 2).toUInt(nullptr, 16));
-    long double value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
-}
 
 const FormatSettings english{u'.', u',', QStringLiteral("$")};
 const FormatSettings french{u',', QChar(0x202F), QStringLiteral("€")};
@@ -71,6 +63,7 @@ TEST(FormatFloatCases, EveryRecordedCase) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "cannot read " << file.fileName().toStdString();
     ASSERT_FALSE(file.atEnd()) << file.fileName().toStdString() << " is empty";
     int lineNumber = 0;
+    int formatted = 0;
     while (!file.atEnd()) {
         ++lineNumber;
         QString line = QString::fromUtf8(file.readLine());
@@ -80,16 +73,21 @@ TEST(FormatFloatCases, EveryRecordedCase) {
             continue;
         const QStringList fields = line.split(u'\t');
         ASSERT_EQ(fields.size(), 5) << "line " << lineNumber;
+        const std::optional<long double> value = fromExtended80(fields[1]);
+        if (!value)
+            continue; // more precision or range than this machine's long double has
+        ++formatted;
         const FormatSettings settings{fields[2].front(), fields[3].front(), QStringLiteral("$")};
-        const QString got = FormatFloat(fields[0], fromHex(fields[1]), settings);
+        const QString got = FormatFloat(fields[0], *value, settings);
         EXPECT_EQ(got, fields[4]) << "line " << lineNumber << ": picture ["
                                   << fields[0].toStdString() << "] value "
                                   << fields[1].toStdString() << " separators ["
                                   << fields[2].toStdString() << "] [" << fields[3].toStdString()
                                   << "]\n  expected [" << fields[4].toStdString()
                                   << "]\n       got [" << got.toStdString() << "]";
-        expectSameInBuffers(fields[0], fromHex(fields[1]), settings, fields[4]);
+        expectSameInBuffers(fields[0], *value, settings, fields[4]);
     }
+    EXPECT_GT(formatted, 0);
 }
 
 // One picture and value with the result in an English setting ("." and ","); the French
@@ -269,7 +267,7 @@ const Encoding notNumbers[] = {
 class FormatFloatNotNumbers : public ::testing::TestWithParam<Encoding> {};
 
 TEST_P(FormatFloatNotNumbers, GiveTheirWordWhateverThePicture) {
-    const long double value = fromHex(GetParam().hex);
+    const long double value = *fromExtended80(GetParam().hex);
     const QString word = QString::fromUtf16(GetParam().formatted);
     for (const QStringView picture : {u"0.00000000000000000E+0", u"'x'0.00;(0);zero", u""}) {
         EXPECT_EQ(FormatFloat(picture, value, english), word) << picture.toString().toStdString();
@@ -294,7 +292,10 @@ const Encoding numbers[] = {
 class FormatFloatNumbers : public ::testing::TestWithParam<Encoding> {};
 
 TEST_P(FormatFloatNumbers, ClassifiedFromTheBits) {
-    EXPECT_EQ(FormatFloat(u"0.00000000000000000E+0", fromHex(GetParam().hex), english),
+    const std::optional<long double> value = fromExtended80(GetParam().hex);
+    if (!value)
+        GTEST_SKIP() << "beyond the range of this machine's long double";
+    EXPECT_EQ(FormatFloat(u"0.00000000000000000E+0", *value, english),
               QString::fromUtf16(GetParam().formatted));
 }
 
@@ -460,26 +461,22 @@ TEST_P(ExtendedDecimalDigits, BothWays) {
 INSTANTIATE_TEST_SUITE_P(Values, ExtendedDecimalDigits, ::testing::ValuesIn(roundings),
                          [](const auto& info) { return std::string(info.param.name); });
 
-long double fromBits(std::uint16_t signAndExponent, std::uint64_t significand) {
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &significand, sizeof significand);
-    bytes[8] = static_cast<unsigned char>(signAndExponent);
-    bytes[9] = static_cast<unsigned char>(signAndExponent >> 8);
-    long double value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
+std::string hexFloat(long double value) {
+    std::ostringstream hex;
+    hex << std::hexfloat << value;
+    return hex.str();
 }
 
 void expectSameDigits(long double value) {
     const ExtendedDecimal fast = ExtendedDecimal::FromValue(value);
     const ExtendedDecimal exact = ExtendedDecimal::FromValueExact(value);
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &value, sizeof bytes);
-    std::ostringstream hex;
-    for (int i = 9; i >= 0; --i)
-        hex << std::hex << std::setw(2) << std::setfill('0') << int{bytes[i]};
-    EXPECT_EQ(fast, exact) << hex.str() << ": " << fast.digits << "E" << fast.exponent
+    EXPECT_EQ(fast, exact) << hexFloat(value) << ": " << fast.digits << "E" << fast.exponent
                            << " against " << exact.digits << "E" << exact.exponent;
+}
+
+void expectSameDigits(std::optional<long double> value) {
+    if (value)
+        expectSameDigits(*value);
 }
 
 // Random significands at every binary exponent of the 128-bit range and a little beyond,
@@ -491,13 +488,13 @@ TEST(ExtendedDecimalPaths, FastPathGivesTheExactDigits) {
         for (int i = 0; i < 2000; ++i) {
             const auto field = static_cast<std::uint16_t>(exponent | (i % 2 == 0 ? 0 : 0x8000));
             const std::uint64_t significand = random() | (1ULL << 63);
-            expectSameDigits(fromBits(field, significand));
+            expectSameDigits(fromExtended80(field, significand));
         }
     }
     for (int i = 0; i < 4000; ++i) {
         const auto field = static_cast<std::uint16_t>(random());
         const std::uint64_t significand = random();
-        expectSameDigits(fromBits(field, significand));
+        expectSameDigits(fromExtended80(field, significand));
     }
 }
 
@@ -532,6 +529,66 @@ TEST(ExtendedDecimalPaths, TiesAtTheLastDigitRoundAwayFromZero) {
             ASSERT_EQ(decimal.exponent, 17) << n;
         }
     }
+}
+
+// The C library's exact expansion of the value, cut after 19 significant digits and rounded
+// to 18 as the formatter does: the exact value is at or beyond the half exactly when the
+// 19th digit is 5 or more. 60 digits are asked for, so that the library's own rounding
+// cannot reach the 19th.
+ExtendedDecimal fromCLibrary(long double value) {
+    std::array<char, 96> text{};
+    std::snprintf(text.data(), text.size(), "%.60Le", value);
+    const char* p = text.data();
+    ExtendedDecimal decimal;
+    decimal.negative = *p == '-';
+    if (decimal.negative)
+        ++p;
+    std::uint64_t q = static_cast<std::uint64_t>(*p++ - '0');
+    ++p; // the point
+    for (int i = 1; i < 19; ++i)
+        q = q * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    decimal.exponent = std::atoi(std::strchr(p, 'e') + 1);
+    decimal.digits = q / 10 + (q % 10 >= 5 ? 1 : 0);
+    if (q == 0) {
+        decimal.digits = 0;
+        decimal.exponent = 0;
+    } else if (decimal.digits == 1'000'000'000'000'000'000) {
+        decimal.digits = 100'000'000'000'000'000;
+        ++decimal.exponent;
+    }
+    return decimal;
+}
+
+void expectDigitsOfTheCLibrary(long double value) {
+    const ExtendedDecimal expected = fromCLibrary(value);
+    EXPECT_EQ(ExtendedDecimal::FromValue(value), expected)
+        << hexFloat(value) << ": " << ExtendedDecimal::FromValue(value).digits << "E"
+        << ExtendedDecimal::FromValue(value).exponent << " against " << expected.digits << "E"
+        << expected.exponent;
+    EXPECT_EQ(ExtendedDecimal::FromValueExact(value), expected) << hexFloat(value);
+}
+
+// Every magnitude this machine's long double has, from the smallest denormal to the largest
+// value, and the values at the ends, against an independent exact conversion.
+TEST(ExtendedDecimalPaths, DigitsOfTheExactValueAtEveryMagnitude) {
+    using Limits = std::numeric_limits<long double>;
+    std::mt19937_64 random(4951);
+    std::uniform_int_distribution<int> exponent(Limits::min_exponent - Limits::digits,
+                                                Limits::max_exponent - 1);
+    for (int i = 0; i < 3000; ++i) {
+        const auto significand = static_cast<long double>(random() | (1ULL << 63));
+        const long double value = std::ldexp(significand, exponent(random) - 63);
+        if (std::isfinite(value))
+            expectDigitsOfTheCLibrary(i % 2 == 0 ? value : -value);
+    }
+    for (const long double value :
+         {Limits::max(), Limits::min(), Limits::denorm_min(), -Limits::max(),
+          std::nextafter(Limits::max(), 0.0L), std::nextafter(Limits::min(), 0.0L),
+          2 * Limits::denorm_min(), 0.1L, 1.0L / 3, 1e18L, 1e300L, 1e-300L,
+          // Beyond the 80-bit format's precision where long double has more: a pair of
+          // doubles far apart, or of opposite signs.
+          1 + std::ldexp(1.0L, -1000), 1e300L + 1e-300L, 1 - std::ldexp(1.0L, -1060)})
+        expectDigitsOfTheCLibrary(value);
 }
 
 } // namespace
