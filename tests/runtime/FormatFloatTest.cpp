@@ -305,13 +305,13 @@ INSTANTIATE_TEST_SUITE_P(Bits, FormatFloatNumbers, ::testing::ValuesIn(numbers),
 TEST(FormatFloatSettings, ProcessWideSettingsReadAtEveryCall) {
     const FormatSettings saved = LocaleSettings();
     std::array<char16_t, FormatFloatMaxLength(8)> buffer{};
-    LocaleSettings() = french;
+    SetLocaleSettings(french);
     const QString inFrenchSetting = FormatFloat(u"#,##0.00", 1234567.891L);
     const QString inFrenchBuffer = FormatFloat(buffer, u"#,##0.00", 1234567.891L)->toString();
-    LocaleSettings() = english;
+    SetLocaleSettings(english);
     const QString inEnglishSetting = FormatFloat(u"#,##0.00", 1234567.891L);
     const QString inEnglishBuffer = FormatFloat(buffer, u"#,##0.00", 1234567.891L)->toString();
-    LocaleSettings() = saved;
+    SetLocaleSettings(saved);
     EXPECT_EQ(inFrenchSetting, QStringLiteral("1\u202F234\u202F567,89"));
     EXPECT_EQ(inFrenchBuffer, inFrenchSetting);
     EXPECT_EQ(inEnglishSetting, QStringLiteral("1,234,567.89"));
