@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ExtendedDecimal.h"
+#include "LocaleSettingsSnapshot.h"
 #include "UInt128.h"
 
 #include <Numtools/Exception.h>
@@ -495,6 +496,18 @@ const ReadPicture& readPicture(QStringView picture, std::optional<ReadPicture>& 
     return last;
 }
 
+// A value that shows only zero digits where it would be written: the zero section, or the
+// first one when there is none.
+void writeZero(Output& out, const ReadPicture& read, const FormatSettings& settings) {
+    const std::size_t zero = read.sections.section[2].isEmpty() ? 0 : 2;
+    if (read.sections.section[zero].isEmpty()) {
+        out.put(u'0');
+        return;
+    }
+    const Layout& zeroLayout = read.layouts[zero];
+    writeSection(out, zeroLayout, placementOf(zeroLayout, ExtendedDecimal{}), settings);
+}
+
 // Formats into `begin`, which holds FormatFloatMaxLength(picture.size()) characters; returns
 // the length written.
 qsizetype formatInto(char16_t* begin, QStringView picture, long double value,
@@ -520,26 +533,20 @@ qsizetype formatInto(char16_t* begin, QStringView picture, long double value,
     const Layout& layout = read.layouts[chosen];
     if (read.sections.section[chosen].isEmpty() ||
         (!layout.scientific && decimal.exponent >= kSignificantDigits)) {
-        if (decimal.digits != 0) {
+        if (decimal.digits == 0)
+            writeZero(out, read, settings);
+        else
             writeGeneral(out, decimal, settings.DecimalSeparator);
-            return out.length();
-        }
-    } else if (const Placement placement = placementOf(layout, decimal);
-               placement.digits.count > 0) {
-        if (negative && chosen == 0)
-            out.put(u'-');
-        writeSection(out, layout, placement, settings);
         return out.length();
     }
-
-    // The value shows only zero digits where it would be written.
-    const std::size_t zero = read.sections.section[2].isEmpty() ? 0 : 2;
-    if (read.sections.section[zero].isEmpty()) {
-        out.put(u'0');
-    } else {
-        const Layout& zeroLayout = read.layouts[zero];
-        writeSection(out, zeroLayout, placementOf(zeroLayout, ExtendedDecimal{}), settings);
+    const Placement placement = placementOf(layout, decimal);
+    if (placement.digits.count == 0) {
+        writeZero(out, read, settings);
+        return out.length();
     }
+    if (negative && chosen == 0)
+        out.put(u'-');
+    writeSection(out, layout, placement, settings);
     return out.length();
 }
 
@@ -564,7 +571,7 @@ std::optional<QStringView> FormatFloat(std::span<char16_t> buffer, QStringView p
 
 std::optional<QStringView> FormatFloat(std::span<char16_t> buffer, QStringView picture,
                                        long double value) {
-    return FormatFloat(buffer, picture, value, LocaleSettings());
+    return FormatFloat(buffer, picture, value, *LocaleSettingsSnapshot());
 }
 
 QString FormatFloat(QStringView picture, long double value, const FormatSettings& settings) {
@@ -581,7 +588,7 @@ QString FormatFloat(QStringView picture, long double value, const FormatSettings
 }
 
 QString FormatFloat(QStringView picture, long double value) {
-    return FormatFloat(picture, value, LocaleSettings());
+    return FormatFloat(picture, value, *LocaleSettingsSnapshot());
 }
 
 } // namespace Numtools

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "LocaleSettingsSnapshot.h"
+
 #include <Numtools/Exception.h>
-#include <Numtools/LocaleSettings.h>
 #include <QLocale>
-#include <optional>
+#include <mutex>
 
 namespace Numtools {
 
@@ -49,19 +50,40 @@ FormatSettings SystemFormatSettings() {
 
 namespace {
 
-std::optional<FormatSettings>& processSettings() {
-    static std::optional<FormatSettings> settings{SystemFormatSettings()};
+// The process-wide settings as an immutable snapshot that is swapped whole: a reader on any
+// thread gets the settings before or after a change, never a mix, and keeps what it got
+// alive for as long as it uses it. The lock guards the pointer alone, for the time of a
+// copy. (libstdc++ 12's std::atomic<std::shared_ptr> would do as well, but guards itself
+// with a lock bit that ThreadSanitizer cannot see.)
+struct ProcessSettings {
+    std::mutex lock;
+    std::shared_ptr<const FormatSettings> current =
+        std::make_shared<const FormatSettings>(SystemFormatSettings());
+};
+
+ProcessSettings& processSettings() {
+    static ProcessSettings settings;
     return settings;
 }
 
 } // namespace
 
+std::shared_ptr<const FormatSettings> LocaleSettingsSnapshot() {
+    ProcessSettings& settings = processSettings();
+    const std::lock_guard guard(settings.lock);
+    return settings.current;
+}
+
 FormatSettings LocaleSettings() {
-    return *processSettings();
+    return *LocaleSettingsSnapshot();
 }
 
 void SetLocaleSettings(const FormatSettings& settings) {
-    processSettings().emplace(settings);
+    auto replacement = std::make_shared<const FormatSettings>(settings);
+    ProcessSettings& process = processSettings();
+    const std::lock_guard guard(process.lock);
+    // The old snapshot is let go once the lock is (locals end in reverse order).
+    std::swap(process.current, replacement);
 }
 
 void ReadLocaleSettings() {

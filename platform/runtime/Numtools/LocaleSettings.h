@@ -36,10 +36,11 @@ NUMTOOLS_RUNTIME_EXPORT FormatSettings FormatSettingsOf(const QLocale& locale);
 NUMTOOLS_RUNTIME_EXPORT FormatSettings SystemFormatSettings();
 
 /// The process-wide settings: read from the user's locale on first use, read again by
-/// ReadLocaleSettings when the platform announces a locale change.
+/// ReadLocaleSettings when the platform announces a locale change. Safe on any thread, also
+/// while another one sets them: the settings before the change or after it, never a mix.
 NUMTOOLS_RUNTIME_EXPORT FormatSettings LocaleSettings();
 
-/// Replaces the process-wide settings. A program that follows a locale of its own sets them,
+/// Replaces the process-wide settings, from any thread. A program that follows a locale of its own sets them,
 /// for example to FormatSettingsOf(QLocale(...)); the lottery program never does.
 NUMTOOLS_RUNTIME_EXPORT void SetLocaleSettings(const FormatSettings& settings);
 
