@@ -40,8 +40,8 @@ NUMTOOLS_RUNTIME_EXPORT FormatSettings SystemFormatSettings();
 /// while another one sets them: the settings before the change or after it, never a mix.
 NUMTOOLS_RUNTIME_EXPORT FormatSettings LocaleSettings();
 
-/// Replaces the process-wide settings, from any thread. A program that follows a locale of its own sets them,
-/// for example to FormatSettingsOf(QLocale(...)); the lottery program never does.
+/// Replaces the process-wide settings, from any thread. A program that follows a locale of its own
+/// sets them, for example to FormatSettingsOf(QLocale(...)); the lottery program never does.
 NUMTOOLS_RUNTIME_EXPORT void SetLocaleSettings(const FormatSettings& settings);
 
 /// Reads the process-wide settings again from the user's locale.
