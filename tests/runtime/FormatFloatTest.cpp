@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -170,7 +171,9 @@ const Example examples[] = {
     {"large_fixed_goes_general", u"0.00", 1e20L, u"1E20"},
     {"large_negative_drops_text", u"$0", -1e20L, u"-1E20"},
     {"large_negative_section_signed", u"0;(0)", -1e20L, u"-1E20"},
+#if LDBL_MANT_DIG >= 64 // the 80-bit precision
     {"largest_below_switch", u"0", 999999999999999999.0L, u"999999999999999999"},
+#endif
     {"rounds_up_to_switch", u"0", 999999999999999999.5L, u"1E18"},
     {"large_scientific_stays", u"0.00E+00", 1e20L, u"1.00E+20"},
     // Scientific notation.
@@ -198,17 +201,25 @@ const Example examples[] = {
     {"no_mantissa_place_negative", u".E+0", -0.4L, u"-E+0"},
     // Rounding.
     {"half_up", u"0.00", 0.125L, u"0.13"},
+#if LDBL_MANT_DIG >= 64 // the 80-bit precision
     {"stored_below_half_rounds_up", u"0.00", 1.005L, u"1.01"},
+#endif
     {"carry_through_grouping", u"#,##0.00", 999.995L, u"1,000.00"},
     {"carry_to_new_digit", u"0.00", 99.999L, u"100.00"},
     {"whole_half_up", u"0", 2.5L, u"3"},
     {"negative_half_away_from_zero", u"0", -0.5L, u"-1"},
+#if LDBL_MANT_DIG >= 64 // the 80-bit precision
     {"beyond_eighteen_digits_zeros", u"0.000000000000000000000", 1.0L / 3.0L,
      u"0.333333333333333333000"},
-    {"largest_value", u"0.00000000000000000E+0", 1.18973149535723176502e+4932L,
+#endif
+#if LDBL_MAX_EXP == 16384 // the 80-bit range, also binary128's
+    {"largest_value", u"0.00000000000000000E+0", std::numeric_limits<long double>::max(),
      u"1.18973149535723177E+4932"},
-    {"smallest_denormal", u"0.00000000000000000E+0", 3.64519953188247460253e-4951L,
+#endif
+#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
+    {"smallest_denormal", u"0.00000000000000000E+0", std::numeric_limits<long double>::denorm_min(),
      u"3.64519953188247460E-4951"},
+#endif
     // General form.
     {"general_whole", u"", 7.0L, u"7"},
     {"general_fifteen_digits", u"", 1234567890.123456789L, u"1234567890.12346"},
@@ -336,8 +347,8 @@ TEST(FormatFloatPictures, LongPicturesInTurn) {
     const QString grouped = QStringLiteral("0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0");
     const QString quoted = QStringLiteral("'a'0'b'0'c'0'd'0'e'0'f'0'g'0'h'0'i'0'j'0'k'0'l'0");
     for (int round = 0; round < 2; ++round) {
-        EXPECT_EQ(FormatFloat(grouped, 123456789012345678.0L, english),
-                  QStringLiteral("0-0-1-2-3-4-5-6-7-8-9-0-1-2-3-4-5-6-7-8"));
+        EXPECT_EQ(FormatFloat(grouped, 123456789012345680.0L, english),
+                  QStringLiteral("0-0-1-2-3-4-5-6-7-8-9-0-1-2-3-4-5-6-8-0"));
         EXPECT_EQ(FormatFloat(quoted, 123456789012.0L, english),
                   QStringLiteral("a1b2c3d4e5f6g7h8i9j0k1l2"));
     }
@@ -372,11 +383,18 @@ TEST_P(FormatFloatManyPlaces, ExponentOfAnyLength) {
     EXPECT_EQ(text.sliced(c.places), exponent);
 }
 
+// 1 and 10^22 are exact in every long double format; 10^-4000 exists where the range is the
+// 80-bit format's. One case of a hundred million places: its picture and text take 400 MB.
 INSTANTIATE_TEST_SUITE_P(Pictures, FormatFloatManyPlaces,
-                         ::testing::Values(ManyPlaces{"ten_thousand", 10'000, 1e-4000L, u"E-13999"},
-                                           ManyPlaces{"a_million", 1'000'000, 1e4000L, u"E-995999"},
+                         ::testing::Values(ManyPlaces{"ten_thousand", 10'000, 1.0L, u"E-9999"},
+                                           ManyPlaces{"a_million", 1'000'000, 1e22L, u"E-999977"},
+#if LDBL_MAX_10_EXP >= 4932
                                            ManyPlaces{"a_hundred_million", 100'000'000, 1e-4000L,
-                                                      u"E-100003999"}),
+                                                      u"E-100003999"}
+#else
+                      ManyPlaces{"a_hundred_million_and_one", 100'000'001, 1.0L, u"E-100000000"}
+#endif
+                                           ),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A picture over the limit is refused before any of it is read: its text is never touched.
@@ -429,21 +447,23 @@ void PrintTo(const Rounding& r, std::ostream* os) {
 }
 
 const Rounding roundings[] = {
-    {"tie_at_the_last_digit", 100000000000000000.5L, 100000000000000001, 17},
     {"below_the_tie", 100000000000000000.25L, 100000000000000000, 17},
     {"tie_carries_to_a_new_digit", 999999999999999999.5L, 100000000000000000, 18},
-    {"stored_below_a_tie", 999.995L, 999995000000000000, 2},
     {"exactly_1e18", 1e18L, 100000000000000000, 18},
-    {"below_1e18", 999999999999999999.0L, 999999999999999999, 17},
     {"exactly_1e19", 1e19L, 100000000000000000, 19},
+    {"half", 0.5L, 500000000000000000, -1},
+    {"negative", -2.5L, 250000000000000000, 0},
+    {"largest_significand", 18446744073709551615.0L, 184467440737095516, 19},
+#if LDBL_MANT_DIG >= 64 // values that need the 80-bit precision
+    {"tie_at_the_last_digit", 100000000000000000.5L, 100000000000000001, 17},
+    {"stored_below_a_tie", 999.995L, 999995000000000000, 2},
+    {"below_1e18", 999999999999999999.0L, 999999999999999999, 17},
     {"above_the_128_bit_range", 12345678901234567890.0L, 123456789012345679, 19},
     {"nearest_to_1e_minus_9", 1e-9L, 100000000000000000, -9},
     {"below_1e_minus_9", 9.87654321e-10L, 987654321000000000, -10},
-    {"half", 0.5L, 500000000000000000, -1},
-    {"negative", -2.5L, 250000000000000000, 0},
     {"tie_above_1e18", 1000000000000000005.0L, 100000000000000001, 18},
     {"tie_above_1e19", 10000000000000000050.0L, 100000000000000001, 19},
-    {"largest_significand", 18446744073709551615.0L, 184467440737095516, 19},
+#endif
 };
 
 class ExtendedDecimalDigits : public ::testing::TestWithParam<Rounding> {};
@@ -518,6 +538,8 @@ TEST(ExtendedDecimalPaths, FastPathAtPowersOfTen) {
 
 // n + 1/2 for an 18-digit n is exact in 64 bits and a tie at the last digit: away from zero.
 TEST(ExtendedDecimalPaths, TiesAtTheLastDigitRoundAwayFromZero) {
+    if (std::numeric_limits<long double>::digits < 64)
+        GTEST_SKIP() << "n + 1/2 needs 61 bits";
     std::mt19937_64 random(18);
     std::uniform_int_distribution<std::uint64_t> digits(100000000000000000, 999999999999999998);
     for (int i = 0; i < 10000; ++i) {
