@@ -481,11 +481,8 @@ void readInto(ReadPicture& read, QStringView text) {
 
 // The picture read, from the thread's last one when it is the same; a long picture is read
 // into `fresh`, its sections viewing the caller's text.
-const ReadPicture& readPicture(QStringView picture, std::optional<ReadPicture>& fresh) {
-    if (picture.size() > kLongestKeptPicture) {
-        readInto(fresh.emplace(), picture);
-        return *fresh;
-    }
+// The picture read, from the thread's last one when it is the same.
+const ReadPicture& readPicture(QStringView picture) {
     thread_local ReadPicture last;
     if (std::equal(picture.utf16(), picture.utf16() + picture.size(), last.text.begin(),
                    last.text.end()))
@@ -508,26 +505,14 @@ void writeZero(Output& out, const ReadPicture& read, const FormatSettings& setti
     writeSection(out, zeroLayout, placementOf(zeroLayout, ExtendedDecimal{}), settings);
 }
 
-// Formats into `begin`, which holds FormatFloatMaxLength(picture.size()) characters; returns
-// the length written.
-qsizetype formatInto(char16_t* begin, QStringView picture, long double value,
-                     const FormatSettings& settings) {
-    if (picture.size() > FormatFloatMaxPictureLength)
-        throw Exception(QStringLiteral("Un format de nombre compte au plus %1 caractères")
-                            .arg(FormatFloatMaxPictureLength));
-    Output out(begin);
-    const ExtendedDecimal decimal = ExtendedDecimal::FromValue(value);
-    if (decimal.kind == ExtendedDecimal::Kind::NotANumber) {
-        out.put(u"NAN");
-        return out.length();
-    }
-    if (decimal.kind == ExtendedDecimal::Kind::Infinity) {
-        out.put(decimal.negative ? u"-INF" : u"INF");
-        return out.length();
-    }
+[[noreturn, gnu::noinline]] void refuseLongPicture() {
+    throw Exception(QStringLiteral("Un format de nombre compte au plus %1 caractères")
+                        .arg(FormatFloatMaxPictureLength));
+}
 
-    std::optional<ReadPicture> fresh;
-    const ReadPicture& read = readPicture(picture, fresh);
+// Writes a number through a picture that has been read.
+void writeNumber(Output& out, const ReadPicture& read, const ExtendedDecimal& decimal,
+                 const FormatSettings& settings) {
     const bool negative = decimal.negative && decimal.digits != 0;
     const std::size_t chosen = negative && !read.sections.section[1].isEmpty() ? 1 : 0;
     const Layout& layout = read.layouts[chosen];
@@ -537,16 +522,44 @@ qsizetype formatInto(char16_t* begin, QStringView picture, long double value,
             writeZero(out, read, settings);
         else
             writeGeneral(out, decimal, settings.DecimalSeparator);
-        return out.length();
+        return;
     }
     const Placement placement = placementOf(layout, decimal);
     if (placement.digits.count == 0) {
         writeZero(out, read, settings);
-        return out.length();
+        return;
     }
     if (negative && chosen == 0)
         out.put(u'-');
     writeSection(out, layout, placement, settings);
+}
+
+// A long picture is read afresh, its sections viewing the caller's text, and not kept.
+[[gnu::noinline]] void writeNumberThroughLongPicture(Output& out, QStringView picture,
+                                                     const ExtendedDecimal& decimal,
+                                                     const FormatSettings& settings) {
+    ReadPicture read;
+    readInto(read, picture);
+    writeNumber(out, read, decimal, settings);
+}
+
+// Formats into `begin`, which holds FormatFloatMaxLength(picture.size()) characters; returns
+// the length written.
+qsizetype formatInto(char16_t* begin, QStringView picture, long double value,
+                     const FormatSettings& settings) {
+    if (picture.size() > FormatFloatMaxPictureLength)
+        refuseLongPicture();
+    Output out(begin);
+    const ExtendedDecimal decimal = ExtendedDecimal::FromValue(value);
+    if (decimal.kind == ExtendedDecimal::Kind::NotANumber) {
+        out.put(u"NAN");
+    } else if (decimal.kind == ExtendedDecimal::Kind::Infinity) {
+        out.put(decimal.negative ? u"-INF" : u"INF");
+    } else if (picture.size() > kLongestKeptPicture) {
+        writeNumberThroughLongPicture(out, picture, decimal, settings);
+    } else {
+        writeNumber(out, readPicture(picture), decimal, settings);
+    }
     return out.length();
 }
 
