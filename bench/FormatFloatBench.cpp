@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -62,6 +63,24 @@ BENCHMARK_CAPTURE(formatFloatIntoBuffer, whole, u"0");
 BENCHMARK_CAPTURE(formatFloatIntoBuffer, two_decimals, u"0.00");
 BENCHMARK_CAPTURE(formatFloatIntoBuffer, grouped_two_decimals, u"#,##0.00");
 BENCHMARK_CAPTURE(formatFloatIntoBuffer, scientific, u"0.00E+00");
+
+// One value at a time, at the ends of the range beside an ordinary value: the extremes take
+// the exact multi-precision path.
+void formatOneValue(benchmark::State& state, long double value) {
+    const QString picture = QStringLiteral("0.00E+00");
+    std::array<char16_t, 128> buffer{};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FormatFloat(buffer, picture, value, settings));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK_CAPTURE(formatOneValue, ordinary, 1234.5678L);
+BENCHMARK_CAPTURE(formatOneValue, largest, std::numeric_limits<long double>::max());
+BENCHMARK_CAPTURE(formatOneValue, smallest_normal, std::numeric_limits<long double>::min());
+BENCHMARK_CAPTURE(formatOneValue, smallest_denormal,
+                  std::numeric_limits<long double>::denorm_min());
+BENCHMARK_CAPTURE(formatOneValue, large_1e300, 1e300L);
+BENCHMARK_CAPTURE(formatOneValue, small_1e_300, 1e-300L);
 
 void toChars(benchmark::State& state, std::chars_format format, int precision) {
     const std::vector<long double>& values = sampleValues();

@@ -24,7 +24,7 @@ std::vector<std::uint8_t> drawnBytes(std::size_t count) {
 }
 
 void ShowValuesSorted(benchmark::State& state) {
-    LocaleSettings() = FormatSettings{u',', QChar(0x202F), QStringLiteral("€")};
+    SetLocaleSettings(FormatSettings{u',', QChar(0x202F), QStringLiteral("€")});
     const std::vector<std::uint8_t> values = drawnBytes(static_cast<std::size_t>(state.range(0)));
     TNumList list;
     list.SetSorted(true);

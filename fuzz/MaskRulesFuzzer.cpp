@@ -126,10 +126,10 @@ void check(bool condition) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const char16_t separators[] = {u'.', u',', u'E', u'e', u'0', u'\u00B7'};
+    static const char16_t separators[] = {u'.', u',', u'E', u'e', u'\u00B7'};
     const FormatSettings saved = LocaleSettings();
     Input in{data, size};
-    LocaleSettings().DecimalSeparator = separators[in.byte() % std::size(separators)];
+    SetLocaleSettings({separators[in.byte() % std::size(separators)], u'\u202F'});
 
     TNumberMask mask;
     Reference reference{characters(mask.Mask().Text())};
@@ -149,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 2:
-            LocaleSettings().DecimalSeparator = separators[in.byte() % std::size(separators)];
+            SetLocaleSettings({separators[in.byte() % std::size(separators)], u'\u202F'});
             break;
         }
         const std::u32string stored = characters(mask.Mask().Text());
@@ -159,6 +159,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(characters(mask.FractionalPicture()) == reference.fractional());
         check(characters(mask.WholePicture()) == reference.whole());
     }
-    LocaleSettings() = saved;
+    SetLocaleSettings(saved);
     return 0;
 }

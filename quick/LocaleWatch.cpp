@@ -26,7 +26,7 @@ void LocaleWatch::Use(const QString& LocaleName) {
     if (LocaleName.isEmpty())
         ReadLocaleSettings();
     else
-        LocaleSettings() = FormatSettingsOf(QLocale(LocaleName));
+        SetLocaleSettings(FormatSettingsOf(QLocale(LocaleName)));
     emit Changed();
 }
 

@@ -146,12 +146,12 @@ void GalleryWindow::UseLocale(int index) {
     if (name.isEmpty())
         Numtools::ReadLocaleSettings();
     else
-        Numtools::LocaleSettings() = Numtools::FormatSettingsOf(QLocale(name));
+        Numtools::SetLocaleSettings(Numtools::FormatSettingsOf(QLocale(name)));
     ShowNumbers();
 }
 
 void GalleryWindow::ShowNumbers() {
-    const Numtools::FormatSettings& settings = Numtools::LocaleSettings();
+    const Numtools::FormatSettings settings = Numtools::LocaleSettings();
     FSettings->setText(tr("decimal separator “%1”, thousand separator “%2”, currency “%3”")
                            .arg(settings.DecimalSeparator)
                            .arg(settings.ThousandSeparator)

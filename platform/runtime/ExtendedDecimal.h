@@ -6,11 +6,10 @@
 
 namespace Numtools {
 
-// The decimal digits of an 80-bit extended value: its exact binary value rounded to 18
-// significant digits, halves away from zero. The value is classified from its bits before
-// anything is computed, so encodings that no arithmetic produces are never operated on:
-// pseudo-denormals count as the number they stand for, unnormals, pseudo-zeros,
-// pseudo-infinities and pseudo-NaNs as not a number.
+// The decimal digits of a long double: its exact binary value rounded to 18 significant
+// digits, halves away from zero, whatever the machine's format (LongDoubleEncoding reads it).
+// The value is classified from its bits before anything is computed, so encodings that no
+// arithmetic produces are never operated on.
 struct ExtendedDecimal {
     enum class Kind { Number, NotANumber, Infinity };
 
@@ -23,8 +22,8 @@ struct ExtendedDecimal {
 
     friend bool operator==(const ExtendedDecimal&, const ExtendedDecimal&) = default;
 
-    // 128-bit integer arithmetic for magnitudes from 1e-9 up to 1e19, multi-precision
-    // arithmetic elsewhere.
+    // 128-bit integer arithmetic for significands of up to 64 bits and magnitudes from 1e-9
+    // up to 1e19, multi-precision arithmetic elsewhere.
     static ExtendedDecimal FromValue(long double value);
 
     // Multi-precision arithmetic for every value: the reference for FromValue.

@@ -1,12 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 #include "ExtendedDecimal.h"
+#include "LocaleSettingsSnapshot.h"
+#include "UInt128.h"
 
+#include <Numtools/Exception.h>
 #include <Numtools/FormatFloat.h>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <utility>
 
 namespace Numtools {
@@ -45,8 +50,18 @@ constexpr std::array<Reciprocal, kSignificantDigits + 1> kReciprocals = [] {
         int l = 0;
         while ((std::uint64_t{1} << l) < divisor)
             ++l;
-        const unsigned __int128 scale = static_cast<unsigned __int128>(1) << (kDividendBits + l);
-        reciprocals[k].multiplier = static_cast<std::uint64_t>((scale + divisor - 1) / divisor);
+        // 2^(60+l) / divisor by long division, a bit at a time: the remainder stays below
+        // the divisor, so no step needs more than 64 bits.
+        std::uint64_t quotient = 0, remainder = 1;
+        for (int bit = 0; bit < kDividendBits + l; ++bit) {
+            remainder <<= 1;
+            quotient <<= 1;
+            if (remainder >= divisor) {
+                remainder -= divisor;
+                quotient |= 1;
+            }
+        }
+        reciprocals[k].multiplier = quotient + (remainder != 0 ? 1 : 0);
         reciprocals[k].shift = kDividendBits + l;
     }
     return reciprocals;
@@ -55,8 +70,8 @@ constexpr std::array<Reciprocal, kSignificantDigits + 1> kReciprocals = [] {
 static_assert(kPowersOfTen[kSignificantDigits] <= std::uint64_t{1} << kDividendBits);
 
 std::uint64_t dividedByPowerOfTen(std::uint64_t n, std::size_t k) {
-    return static_cast<std::uint64_t>(
-        (static_cast<unsigned __int128>(n) * kReciprocals[k].multiplier) >> kReciprocals[k].shift);
+    return static_cast<std::uint64_t>(multiplied(n, kReciprocals[k].multiplier) >>
+                                      kReciprocals[k].shift);
 }
 
 // The two digits of each number below 100.
@@ -142,8 +157,8 @@ public:
     }
 
     // At least `least` digits, more as needed.
-    void putNumber(int number, int least) {
-        std::array<char16_t, 8> digits{};
+    void putNumber(unsigned number, int least) {
+        std::array<char16_t, std::numeric_limits<unsigned>::digits10 + 1> digits{};
         int length = 0;
         for (; number > 0 || length == 0; number /= 10)
             digits[static_cast<std::size_t>(length++)] = static_cast<char16_t>(u'0' + number % 10);
@@ -151,6 +166,15 @@ public:
             put(u'0');
         while (length > 0)
             *cursor_++ = digits[static_cast<std::size_t>(--length)];
+    }
+    // The minus when negative, or the plus when asked for, then the magnitude.
+    void putSigned(int number, bool plus, int least) {
+        if (number < 0)
+            put(u'-');
+        else if (plus)
+            put(u'+');
+        putNumber(number < 0 ? 0u - static_cast<unsigned>(number) : static_cast<unsigned>(number),
+                  least);
     }
 
     qsizetype length() const { return cursor_ - begin_; }
@@ -187,9 +211,7 @@ void writeGeneral(Output& out, const ExtendedDecimal& decimal, QChar point) {
     for (int i = 1; i < digits.count; ++i)
         out.putDigit(digits.digit[static_cast<std::size_t>(i)]);
     out.put(u'E');
-    if (x < 0)
-        out.put(u'-');
-    out.putNumber(x < 0 ? -x : x, 1);
+    out.putSigned(x, false, 1);
 }
 
 // Up to three sections, split at ";" outside quotes; text after a third ";" is ignored.
@@ -425,12 +447,7 @@ void writeSection(Output& out, const Layout& layout, const Placement& placement,
             break;
         case StepKind::Exponent:
             out.put(step.text[0]);
-            if (placement.exponent < 0)
-                out.put(u'-');
-            else if (step.text[1] == u'+')
-                out.put(u'+');
-            out.putNumber(placement.exponent < 0 ? -placement.exponent : placement.exponent,
-                          step.exponentDigits);
+            out.putSigned(placement.exponent, step.text[1] == u'+', step.exponentDigits);
             break;
         case StepKind::Text:
             out.put(step.text);
@@ -449,6 +466,23 @@ struct ReadPicture {
     std::array<Layout, 3> layouts;
 };
 
+// The longest picture that is kept for the next call. Reading a longer one costs no more
+// than writing its text, and keeping it would hold its size in memory for good.
+constexpr qsizetype kLongestKeptPicture = 1024;
+
+void readInto(ReadPicture& read, QStringView text) {
+    read.sections = split(text);
+    for (std::size_t i = 0; i < read.layouts.size(); ++i) {
+        // Copied, not moved: Qt 6.4 moves a QVarLengthArray that has left its inline
+        // storage onto one that has too by dropping the latter's storage unfreed.
+        const Layout layout = layoutOf(read.sections.section[i]);
+        read.layouts[i] = layout;
+    }
+}
+
+// The picture read, from the thread's last one when it is the same; a long picture is read
+// into `fresh`, its sections viewing the caller's text.
+// The picture read, from the thread's last one when it is the same.
 const ReadPicture& readPicture(QStringView picture) {
     thread_local ReadPicture last;
     if (std::equal(picture.utf16(), picture.utf16() + picture.size(), last.text.begin(),
@@ -456,62 +490,83 @@ const ReadPicture& readPicture(QStringView picture) {
         return last;
     last.text.resize(picture.size());
     std::copy_n(picture.utf16(), picture.size(), last.text.data());
-    last.sections = split(QStringView(last.text.data(), last.text.size()));
-    for (std::size_t i = 0; i < last.layouts.size(); ++i) {
-        // Copied, not moved: Qt 6.4 moves a QVarLengthArray that has left its inline
-        // storage onto one that has too by dropping the latter's storage unfreed.
-        const Layout layout = layoutOf(last.sections.section[i]);
-        last.layouts[i] = layout;
-    }
+    readInto(last, QStringView(last.text.data(), last.text.size()));
     return last;
+}
+
+// A value that shows only zero digits where it would be written: the zero section, or the
+// first one when there is none.
+void writeZero(Output& out, const ReadPicture& read, const FormatSettings& settings) {
+    const std::size_t zero = read.sections.section[2].isEmpty() ? 0 : 2;
+    if (read.sections.section[zero].isEmpty()) {
+        out.put(u'0');
+        return;
+    }
+    const Layout& zeroLayout = read.layouts[zero];
+    writeSection(out, zeroLayout, placementOf(zeroLayout, ExtendedDecimal{}), settings);
+}
+
+[[noreturn, gnu::noinline]] void refuseLongPicture() {
+    throw Exception(QStringLiteral("Un format de nombre compte au plus %1 caractères")
+                        .arg(FormatFloatMaxPictureLength));
+}
+
+// Writes a number through a picture that has been read.
+void writeNumber(Output& out, const ReadPicture& read, const ExtendedDecimal& decimal,
+                 const FormatSettings& settings) {
+    const bool negative = decimal.negative && decimal.digits != 0;
+    const std::size_t chosen = negative && !read.sections.section[1].isEmpty() ? 1 : 0;
+    const Layout& layout = read.layouts[chosen];
+    if (read.sections.section[chosen].isEmpty() ||
+        (!layout.scientific && decimal.exponent >= kSignificantDigits)) {
+        if (decimal.digits == 0)
+            writeZero(out, read, settings);
+        else
+            writeGeneral(out, decimal, settings.DecimalSeparator);
+        return;
+    }
+    const Placement placement = placementOf(layout, decimal);
+    if (placement.digits.count == 0) {
+        writeZero(out, read, settings);
+        return;
+    }
+    if (negative && chosen == 0)
+        out.put(u'-');
+    writeSection(out, layout, placement, settings);
+}
+
+// A long picture is read afresh, its sections viewing the caller's text, and not kept.
+[[gnu::noinline]] void writeNumberThroughLongPicture(Output& out, QStringView picture,
+                                                     const ExtendedDecimal& decimal,
+                                                     const FormatSettings& settings) {
+    ReadPicture read;
+    readInto(read, picture);
+    writeNumber(out, read, decimal, settings);
 }
 
 // Formats into `begin`, which holds FormatFloatMaxLength(picture.size()) characters; returns
 // the length written.
 qsizetype formatInto(char16_t* begin, QStringView picture, long double value,
                      const FormatSettings& settings) {
+    if (picture.size() > FormatFloatMaxPictureLength)
+        refuseLongPicture();
     Output out(begin);
     const ExtendedDecimal decimal = ExtendedDecimal::FromValue(value);
     if (decimal.kind == ExtendedDecimal::Kind::NotANumber) {
         out.put(u"NAN");
-        return out.length();
-    }
-    if (decimal.kind == ExtendedDecimal::Kind::Infinity) {
+    } else if (decimal.kind == ExtendedDecimal::Kind::Infinity) {
         out.put(decimal.negative ? u"-INF" : u"INF");
-        return out.length();
-    }
-
-    const ReadPicture& read = readPicture(picture);
-    const bool negative = decimal.negative && decimal.digits != 0;
-    const std::size_t chosen = negative && !read.sections.section[1].isEmpty() ? 1 : 0;
-    const Layout& layout = read.layouts[chosen];
-    if (read.sections.section[chosen].isEmpty() ||
-        (!layout.scientific && decimal.exponent >= kSignificantDigits)) {
-        if (decimal.digits != 0) {
-            writeGeneral(out, decimal, settings.DecimalSeparator);
-            return out.length();
-        }
-    } else if (const Placement placement = placementOf(layout, decimal);
-               placement.digits.count > 0) {
-        if (negative && chosen == 0)
-            out.put(u'-');
-        writeSection(out, layout, placement, settings);
-        return out.length();
-    }
-
-    // The value shows only zero digits where it would be written.
-    const std::size_t zero = read.sections.section[2].isEmpty() ? 0 : 2;
-    if (read.sections.section[zero].isEmpty()) {
-        out.put(u'0');
+    } else if (picture.size() > kLongestKeptPicture) {
+        writeNumberThroughLongPicture(out, picture, decimal, settings);
     } else {
-        const Layout& zeroLayout = read.layouts[zero];
-        writeSection(out, zeroLayout, placementOf(zeroLayout, ExtendedDecimal{}), settings);
+        writeNumber(out, readPicture(picture), decimal, settings);
     }
     return out.length();
 }
 
 // Room for the longest text of a picture, on the stack for ordinary pictures.
-using LongestText = QVarLengthArray<char16_t, 256>;
+constexpr qsizetype kLongestOnStack = 256;
+using LongestText = QVarLengthArray<char16_t, kLongestOnStack>;
 
 } // namespace
 
@@ -530,16 +585,24 @@ std::optional<QStringView> FormatFloat(std::span<char16_t> buffer, QStringView p
 
 std::optional<QStringView> FormatFloat(std::span<char16_t> buffer, QStringView picture,
                                        long double value) {
-    return FormatFloat(buffer, picture, value, LocaleSettings());
+    return FormatFloat(buffer, picture, value, *LocaleSettingsSnapshot());
 }
 
 QString FormatFloat(QStringView picture, long double value, const FormatSettings& settings) {
-    LongestText buffer(FormatFloatMaxLength(picture.size()));
-    return FormatFloat(buffer, picture, value, settings)->toString();
+    const qsizetype longest = FormatFloatMaxLength(picture.size());
+    if (longest <= kLongestOnStack) {
+        LongestText buffer(longest);
+        return FormatFloat(buffer, picture, value, settings)->toString();
+    }
+    // Written in place: the text of a long picture is not copied again.
+    QString text(longest, Qt::Uninitialized);
+    text.truncate(formatInto(reinterpret_cast<char16_t*>(text.data()), picture, value, settings));
+    text.squeeze();
+    return text;
 }
 
 QString FormatFloat(QStringView picture, long double value) {
-    return FormatFloat(picture, value, LocaleSettings());
+    return FormatFloat(picture, value, *LocaleSettingsSnapshot());
 }
 
 } // namespace Numtools

@@ -1,32 +1,94 @@
 // SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
-#include <Numtools/LocaleSettings.h>
+#include "LocaleSettingsSnapshot.h"
+
+#include <Numtools/Exception.h>
 #include <QLocale>
+#include <mutex>
 
 namespace Numtools {
 
+namespace {
+
+bool canSeparate(QChar c) {
+    return c.category() != QChar::Other_Control && !c.isDigit() && !c.isSurrogate() &&
+           !c.isNonCharacter();
+}
+
+QChar checkedSeparator(QChar c, const QString& message) {
+    if (!canSeparate(c))
+        throw Exception(message, QString(c));
+    return c;
+}
+
+} // namespace
+
+FormatSettings::FormatSettings(QChar decimalSeparator, QChar thousandSeparator,
+                               QString currencyString)
+    : DecimalSeparator(checkedSeparator(
+          decimalSeparator, QStringLiteral("'%1' ne peut pas servir de séparateur décimal")))
+    , ThousandSeparator(checkedSeparator(
+          thousandSeparator, QStringLiteral("'%1' ne peut pas servir de séparateur des milliers")))
+    , CurrencyString(std::move(currencyString)) {
+    if (DecimalSeparator == ThousandSeparator)
+        throw Exception(
+            QStringLiteral("'%1' ne peut pas séparer à la fois les décimales et les milliers"),
+            QString(DecimalSeparator));
+}
+
 FormatSettings FormatSettingsOf(const QLocale& locale) {
-    FormatSettings settings;
     // Qt 6 gives the separators as strings; the settings hold one character each.
-    if (const QString point = locale.decimalPoint(); !point.isEmpty())
-        settings.DecimalSeparator = point.front();
-    if (const QString group = locale.groupSeparator(); !group.isEmpty())
-        settings.ThousandSeparator = group.front();
-    settings.CurrencyString = locale.currencySymbol();
-    return settings;
+    const FormatSettings defaults;
+    const QString point = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    return {point.isEmpty() ? defaults.DecimalSeparator : point.front(),
+            group.isEmpty() ? defaults.ThousandSeparator : group.front(), locale.currencySymbol()};
 }
 
 FormatSettings SystemFormatSettings() {
     return FormatSettingsOf(QLocale::system());
 }
 
-FormatSettings& LocaleSettings() {
-    static FormatSettings settings = SystemFormatSettings();
+namespace {
+
+// The process-wide settings as an immutable snapshot that is swapped whole: a reader on any
+// thread gets the settings before or after a change, never a mix, and keeps what it got
+// alive for as long as it uses it. The lock guards the pointer alone, for the time of a
+// copy. (libstdc++ 12's std::atomic<std::shared_ptr> would do as well, but guards itself
+// with a lock bit that ThreadSanitizer cannot see.)
+struct ProcessSettings {
+    std::mutex lock;
+    std::shared_ptr<const FormatSettings> current =
+        std::make_shared<const FormatSettings>(SystemFormatSettings());
+};
+
+ProcessSettings& processSettings() {
+    static ProcessSettings settings;
     return settings;
 }
 
+} // namespace
+
+std::shared_ptr<const FormatSettings> LocaleSettingsSnapshot() {
+    ProcessSettings& settings = processSettings();
+    const std::lock_guard guard(settings.lock);
+    return settings.current;
+}
+
+FormatSettings LocaleSettings() {
+    return *LocaleSettingsSnapshot();
+}
+
+void SetLocaleSettings(const FormatSettings& settings) {
+    auto replacement = std::make_shared<const FormatSettings>(settings);
+    ProcessSettings& process = processSettings();
+    const std::lock_guard guard(process.lock);
+    // The old snapshot is let go once the lock is (locals end in reverse order).
+    std::swap(process.current, replacement);
+}
+
 void ReadLocaleSettings() {
-    LocaleSettings() = SystemFormatSettings();
+    SetLocaleSettings(SystemFormatSettings());
 }
 
 } // namespace Numtools

@@ -100,7 +100,7 @@ TEST(ExceptionDispatch, AnyStandardExceptionStopsAtTheLayerAndIsShown) {
 }
 
 TEST(LocaleChange, ReadsTheLocaleSettingsAgain) {
-    LocaleSettings() = FormatSettings{u'#', u'~', QStringLiteral("X")};
+    SetLocaleSettings(FormatSettings{u'#', u'~', QStringLiteral("X")});
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(&TApplication::Instance(), &change);
     EXPECT_EQ(LocaleSettings(), SystemFormatSettings());

@@ -1,17 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
+#include "Extended80.h"
 #include "ExtendedDecimal.h"
 
+#include <Numtools/Exception.h>
 #include <Numtools/FormatFloat.h>
 #include <QFile>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
-#include <iomanip>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -26,16 +31,6 @@ static void PrintTo(const QString& text, std::ostream* os) {
 }
 
 namespace {
-
-// An 80-bit value from its 20 hexadecimal digits, sign and exponent first.
-long double fromHex(QStringView hex) {
-    unsigned char bytes[sizeof(long double)] = {};
-    for (int i = 0; i < 10; ++i)
-        bytes[9 - i] = static_cast<unsigned char>(hex.sliced(2 * i, 2).toUInt(nullptr, 16));
-    long double value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
-}
 
 const FormatSettings english{u'.', u',', QStringLiteral("$")};
 const FormatSettings french{u',', QChar(0x202F), QStringLiteral("€")};
@@ -70,6 +65,7 @@ TEST(FormatFloatCases, EveryRecordedCase) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "cannot read " << file.fileName().toStdString();
     ASSERT_FALSE(file.atEnd()) << file.fileName().toStdString() << " is empty";
     int lineNumber = 0;
+    int formatted = 0;
     while (!file.atEnd()) {
         ++lineNumber;
         QString line = QString::fromUtf8(file.readLine());
@@ -79,16 +75,21 @@ TEST(FormatFloatCases, EveryRecordedCase) {
             continue;
         const QStringList fields = line.split(u'\t');
         ASSERT_EQ(fields.size(), 5) << "line " << lineNumber;
+        const std::optional<long double> value = fromExtended80(fields[1]);
+        if (!value)
+            continue; // more precision or range than this machine's long double has
+        ++formatted;
         const FormatSettings settings{fields[2].front(), fields[3].front(), QStringLiteral("$")};
-        const QString got = FormatFloat(fields[0], fromHex(fields[1]), settings);
+        const QString got = FormatFloat(fields[0], *value, settings);
         EXPECT_EQ(got, fields[4]) << "line " << lineNumber << ": picture ["
                                   << fields[0].toStdString() << "] value "
                                   << fields[1].toStdString() << " separators ["
                                   << fields[2].toStdString() << "] [" << fields[3].toStdString()
                                   << "]\n  expected [" << fields[4].toStdString()
                                   << "]\n       got [" << got.toStdString() << "]";
-        expectSameInBuffers(fields[0], fromHex(fields[1]), settings, fields[4]);
+        expectSameInBuffers(fields[0], *value, settings, fields[4]);
     }
+    EXPECT_GT(formatted, 0);
 }
 
 // One picture and value with the result in an English setting ("." and ","); the French
@@ -171,7 +172,9 @@ const Example examples[] = {
     {"large_fixed_goes_general", u"0.00", 1e20L, u"1E20"},
     {"large_negative_drops_text", u"$0", -1e20L, u"-1E20"},
     {"large_negative_section_signed", u"0;(0)", -1e20L, u"-1E20"},
+#if LDBL_MANT_DIG >= 64 // the 80-bit precision
     {"largest_below_switch", u"0", 999999999999999999.0L, u"999999999999999999"},
+#endif
     {"rounds_up_to_switch", u"0", 999999999999999999.5L, u"1E18"},
     {"large_scientific_stays", u"0.00E+00", 1e20L, u"1.00E+20"},
     // Scientific notation.
@@ -199,17 +202,25 @@ const Example examples[] = {
     {"no_mantissa_place_negative", u".E+0", -0.4L, u"-E+0"},
     // Rounding.
     {"half_up", u"0.00", 0.125L, u"0.13"},
+#if LDBL_MANT_DIG >= 64 // the 80-bit precision
     {"stored_below_half_rounds_up", u"0.00", 1.005L, u"1.01"},
+#endif
     {"carry_through_grouping", u"#,##0.00", 999.995L, u"1,000.00"},
     {"carry_to_new_digit", u"0.00", 99.999L, u"100.00"},
     {"whole_half_up", u"0", 2.5L, u"3"},
     {"negative_half_away_from_zero", u"0", -0.5L, u"-1"},
+#if LDBL_MANT_DIG >= 64 // the 80-bit precision
     {"beyond_eighteen_digits_zeros", u"0.000000000000000000000", 1.0L / 3.0L,
      u"0.333333333333333333000"},
-    {"largest_value", u"0.00000000000000000E+0", 1.18973149535723176502e+4932L,
+#endif
+#if LDBL_MAX_EXP == 16384 // the 80-bit range, also binary128's
+    {"largest_value", u"0.00000000000000000E+0", std::numeric_limits<long double>::max(),
      u"1.18973149535723177E+4932"},
-    {"smallest_denormal", u"0.00000000000000000E+0", 3.64519953188247460253e-4951L,
+#endif
+#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
+    {"smallest_denormal", u"0.00000000000000000E+0", std::numeric_limits<long double>::denorm_min(),
      u"3.64519953188247460E-4951"},
+#endif
     // General form.
     {"general_whole", u"", 7.0L, u"7"},
     {"general_fifteen_digits", u"", 1234567890.123456789L, u"1234567890.12346"},
@@ -268,7 +279,7 @@ const Encoding notNumbers[] = {
 class FormatFloatNotNumbers : public ::testing::TestWithParam<Encoding> {};
 
 TEST_P(FormatFloatNotNumbers, GiveTheirWordWhateverThePicture) {
-    const long double value = fromHex(GetParam().hex);
+    const long double value = *fromExtended80(GetParam().hex);
     const QString word = QString::fromUtf16(GetParam().formatted);
     for (const QStringView picture : {u"0.00000000000000000E+0", u"'x'0.00;(0);zero", u""}) {
         EXPECT_EQ(FormatFloat(picture, value, english), word) << picture.toString().toStdString();
@@ -293,7 +304,10 @@ const Encoding numbers[] = {
 class FormatFloatNumbers : public ::testing::TestWithParam<Encoding> {};
 
 TEST_P(FormatFloatNumbers, ClassifiedFromTheBits) {
-    EXPECT_EQ(FormatFloat(u"0.00000000000000000E+0", fromHex(GetParam().hex), english),
+    const std::optional<long double> value = fromExtended80(GetParam().hex);
+    if (!value)
+        GTEST_SKIP() << "beyond the range of this machine's long double";
+    EXPECT_EQ(FormatFloat(u"0.00000000000000000E+0", *value, english),
               QString::fromUtf16(GetParam().formatted));
 }
 
@@ -303,13 +317,13 @@ INSTANTIATE_TEST_SUITE_P(Bits, FormatFloatNumbers, ::testing::ValuesIn(numbers),
 TEST(FormatFloatSettings, ProcessWideSettingsReadAtEveryCall) {
     const FormatSettings saved = LocaleSettings();
     std::array<char16_t, FormatFloatMaxLength(8)> buffer{};
-    LocaleSettings() = french;
+    SetLocaleSettings(french);
     const QString inFrenchSetting = FormatFloat(u"#,##0.00", 1234567.891L);
     const QString inFrenchBuffer = FormatFloat(buffer, u"#,##0.00", 1234567.891L)->toString();
-    LocaleSettings() = english;
+    SetLocaleSettings(english);
     const QString inEnglishSetting = FormatFloat(u"#,##0.00", 1234567.891L);
     const QString inEnglishBuffer = FormatFloat(buffer, u"#,##0.00", 1234567.891L)->toString();
-    LocaleSettings() = saved;
+    SetLocaleSettings(saved);
     EXPECT_EQ(inFrenchSetting, QStringLiteral("1\u202F234\u202F567,89"));
     EXPECT_EQ(inFrenchBuffer, inFrenchSetting);
     EXPECT_EQ(inEnglishSetting, QStringLiteral("1,234,567.89"));
@@ -334,10 +348,67 @@ TEST(FormatFloatPictures, LongPicturesInTurn) {
     const QString grouped = QStringLiteral("0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0");
     const QString quoted = QStringLiteral("'a'0'b'0'c'0'd'0'e'0'f'0'g'0'h'0'i'0'j'0'k'0'l'0");
     for (int round = 0; round < 2; ++round) {
-        EXPECT_EQ(FormatFloat(grouped, 123456789012345678.0L, english),
-                  QStringLiteral("0-0-1-2-3-4-5-6-7-8-9-0-1-2-3-4-5-6-7-8"));
+        EXPECT_EQ(FormatFloat(grouped, 123456789012345680.0L, english),
+                  QStringLiteral("0-0-1-2-3-4-5-6-7-8-9-0-1-2-3-4-5-6-8-0"));
         EXPECT_EQ(FormatFloat(quoted, 123456789012.0L, english),
                   QStringLiteral("a1b2c3d4e5f6g7h8i9j0k1l2"));
+    }
+}
+
+// A scientific picture of many places gives the mantissa's first digit to the first place
+// and the exponent in as many digits as it takes, however many that is.
+struct ManyPlaces {
+    const char* name;
+    qsizetype places;
+    long double value;
+    const char16_t* exponent;
+};
+
+void PrintTo(const ManyPlaces& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FormatFloatManyPlaces : public ::testing::TestWithParam<ManyPlaces> {};
+
+TEST_P(FormatFloatManyPlaces, ExponentOfAnyLength) {
+    const ManyPlaces& c = GetParam();
+    // Made in place: a long picture and its text are the test's memory.
+    QString picture(c.places + 3, u'0');
+    picture.replace(c.places, 2, QStringLiteral("E+"));
+    const QString formatted = FormatFloat(picture, c.value, english);
+    const QStringView text = formatted;
+    const QStringView exponent(c.exponent);
+    ASSERT_EQ(text.size(), c.places + exponent.size());
+    EXPECT_EQ(text.front(), u'1');
+    EXPECT_EQ(text.sliced(1, c.places - 1).count(u'0'), c.places - 1);
+    EXPECT_EQ(text.sliced(c.places), exponent);
+}
+
+// 1 and 10^22 are exact in every long double format; 10^-4000 exists where the range is the
+// 80-bit format's. One case of a hundred million places: its picture and text take 400 MB.
+INSTANTIATE_TEST_SUITE_P(Pictures, FormatFloatManyPlaces,
+                         ::testing::Values(ManyPlaces{"ten_thousand", 10'000, 1.0L, u"E-9999"},
+                                           ManyPlaces{"a_million", 1'000'000, 1e22L, u"E-999977"},
+#if LDBL_MAX_10_EXP >= 4932
+                                           ManyPlaces{"a_hundred_million", 100'000'000, 1e-4000L,
+                                                      u"E-100003999"}
+#else
+                      ManyPlaces{"a_hundred_million_and_one", 100'000'001, 1.0L, u"E-100000000"}
+#endif
+                                           ),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A picture over the limit is refused before any of it is read: its text is never touched.
+TEST(FormatFloatPictures, LongestPictureIsALimit) {
+    const auto length = static_cast<std::size_t>(FormatFloatMaxPictureLength) + 1;
+    const auto untouched = std::make_unique_for_overwrite<char16_t[]>(length);
+    const QStringView picture(untouched.get(), FormatFloatMaxPictureLength + 1);
+    try {
+        FormatFloat(picture, 1.0L, english);
+        FAIL() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Un format de nombre compte au plus 268435456 caractères"));
     }
 }
 
@@ -377,21 +448,23 @@ void PrintTo(const Rounding& r, std::ostream* os) {
 }
 
 const Rounding roundings[] = {
-    {"tie_at_the_last_digit", 100000000000000000.5L, 100000000000000001, 17},
     {"below_the_tie", 100000000000000000.25L, 100000000000000000, 17},
     {"tie_carries_to_a_new_digit", 999999999999999999.5L, 100000000000000000, 18},
-    {"stored_below_a_tie", 999.995L, 999995000000000000, 2},
     {"exactly_1e18", 1e18L, 100000000000000000, 18},
-    {"below_1e18", 999999999999999999.0L, 999999999999999999, 17},
     {"exactly_1e19", 1e19L, 100000000000000000, 19},
+    {"half", 0.5L, 500000000000000000, -1},
+    {"negative", -2.5L, 250000000000000000, 0},
+    {"largest_significand", 18446744073709551615.0L, 184467440737095516, 19},
+#if LDBL_MANT_DIG >= 64 // values that need the 80-bit precision
+    {"tie_at_the_last_digit", 100000000000000000.5L, 100000000000000001, 17},
+    {"stored_below_a_tie", 999.995L, 999995000000000000, 2},
+    {"below_1e18", 999999999999999999.0L, 999999999999999999, 17},
     {"above_the_128_bit_range", 12345678901234567890.0L, 123456789012345679, 19},
     {"nearest_to_1e_minus_9", 1e-9L, 100000000000000000, -9},
     {"below_1e_minus_9", 9.87654321e-10L, 987654321000000000, -10},
-    {"half", 0.5L, 500000000000000000, -1},
-    {"negative", -2.5L, 250000000000000000, 0},
     {"tie_above_1e18", 1000000000000000005.0L, 100000000000000001, 18},
     {"tie_above_1e19", 10000000000000000050.0L, 100000000000000001, 19},
-    {"largest_significand", 18446744073709551615.0L, 184467440737095516, 19},
+#endif
 };
 
 class ExtendedDecimalDigits : public ::testing::TestWithParam<Rounding> {};
@@ -409,26 +482,22 @@ TEST_P(ExtendedDecimalDigits, BothWays) {
 INSTANTIATE_TEST_SUITE_P(Values, ExtendedDecimalDigits, ::testing::ValuesIn(roundings),
                          [](const auto& info) { return std::string(info.param.name); });
 
-long double fromBits(std::uint16_t signAndExponent, std::uint64_t significand) {
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &significand, sizeof significand);
-    bytes[8] = static_cast<unsigned char>(signAndExponent);
-    bytes[9] = static_cast<unsigned char>(signAndExponent >> 8);
-    long double value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
+std::string hexFloat(long double value) {
+    std::ostringstream hex;
+    hex << std::hexfloat << value;
+    return hex.str();
 }
 
 void expectSameDigits(long double value) {
     const ExtendedDecimal fast = ExtendedDecimal::FromValue(value);
     const ExtendedDecimal exact = ExtendedDecimal::FromValueExact(value);
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &value, sizeof bytes);
-    std::ostringstream hex;
-    for (int i = 9; i >= 0; --i)
-        hex << std::hex << std::setw(2) << std::setfill('0') << int{bytes[i]};
-    EXPECT_EQ(fast, exact) << hex.str() << ": " << fast.digits << "E" << fast.exponent
+    EXPECT_EQ(fast, exact) << hexFloat(value) << ": " << fast.digits << "E" << fast.exponent
                            << " against " << exact.digits << "E" << exact.exponent;
+}
+
+void expectSameDigits(std::optional<long double> value) {
+    if (value)
+        expectSameDigits(*value);
 }
 
 // Random significands at every binary exponent of the 128-bit range and a little beyond,
@@ -440,13 +509,13 @@ TEST(ExtendedDecimalPaths, FastPathGivesTheExactDigits) {
         for (int i = 0; i < 2000; ++i) {
             const auto field = static_cast<std::uint16_t>(exponent | (i % 2 == 0 ? 0 : 0x8000));
             const std::uint64_t significand = random() | (1ULL << 63);
-            expectSameDigits(fromBits(field, significand));
+            expectSameDigits(fromExtended80(field, significand));
         }
     }
     for (int i = 0; i < 4000; ++i) {
         const auto field = static_cast<std::uint16_t>(random());
         const std::uint64_t significand = random();
-        expectSameDigits(fromBits(field, significand));
+        expectSameDigits(fromExtended80(field, significand));
     }
 }
 
@@ -470,6 +539,8 @@ TEST(ExtendedDecimalPaths, FastPathAtPowersOfTen) {
 
 // n + 1/2 for an 18-digit n is exact in 64 bits and a tie at the last digit: away from zero.
 TEST(ExtendedDecimalPaths, TiesAtTheLastDigitRoundAwayFromZero) {
+    if (std::numeric_limits<long double>::digits < 64)
+        GTEST_SKIP() << "n + 1/2 needs 61 bits";
     std::mt19937_64 random(18);
     std::uniform_int_distribution<std::uint64_t> digits(100000000000000000, 999999999999999998);
     for (int i = 0; i < 10000; ++i) {
@@ -481,6 +552,66 @@ TEST(ExtendedDecimalPaths, TiesAtTheLastDigitRoundAwayFromZero) {
             ASSERT_EQ(decimal.exponent, 17) << n;
         }
     }
+}
+
+// The C library's exact expansion of the value, cut after 19 significant digits and rounded
+// to 18 as the formatter does: the exact value is at or beyond the half exactly when the
+// 19th digit is 5 or more. 60 digits are asked for, so that the library's own rounding
+// cannot reach the 19th.
+ExtendedDecimal fromCLibrary(long double value) {
+    std::array<char, 96> text{};
+    std::snprintf(text.data(), text.size(), "%.60Le", value);
+    const char* p = text.data();
+    ExtendedDecimal decimal;
+    decimal.negative = *p == '-';
+    if (decimal.negative)
+        ++p;
+    std::uint64_t q = static_cast<std::uint64_t>(*p++ - '0');
+    ++p; // the point
+    for (int i = 1; i < 19; ++i)
+        q = q * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    decimal.exponent = std::atoi(std::strchr(p, 'e') + 1);
+    decimal.digits = q / 10 + (q % 10 >= 5 ? 1 : 0);
+    if (q == 0) {
+        decimal.digits = 0;
+        decimal.exponent = 0;
+    } else if (decimal.digits == 1'000'000'000'000'000'000) {
+        decimal.digits = 100'000'000'000'000'000;
+        ++decimal.exponent;
+    }
+    return decimal;
+}
+
+void expectDigitsOfTheCLibrary(long double value) {
+    const ExtendedDecimal expected = fromCLibrary(value);
+    EXPECT_EQ(ExtendedDecimal::FromValue(value), expected)
+        << hexFloat(value) << ": " << ExtendedDecimal::FromValue(value).digits << "E"
+        << ExtendedDecimal::FromValue(value).exponent << " against " << expected.digits << "E"
+        << expected.exponent;
+    EXPECT_EQ(ExtendedDecimal::FromValueExact(value), expected) << hexFloat(value);
+}
+
+// Every magnitude this machine's long double has, from the smallest denormal to the largest
+// value, and the values at the ends, against an independent exact conversion.
+TEST(ExtendedDecimalPaths, DigitsOfTheExactValueAtEveryMagnitude) {
+    using Limits = std::numeric_limits<long double>;
+    std::mt19937_64 random(4951);
+    std::uniform_int_distribution<int> exponent(Limits::min_exponent - Limits::digits,
+                                                Limits::max_exponent - 1);
+    for (int i = 0; i < 3000; ++i) {
+        const auto significand = static_cast<long double>(random() | (1ULL << 63));
+        const long double value = std::ldexp(significand, exponent(random) - 63);
+        if (std::isfinite(value))
+            expectDigitsOfTheCLibrary(i % 2 == 0 ? value : -value);
+    }
+    for (const long double value :
+         {Limits::max(), Limits::min(), Limits::denorm_min(), -Limits::max(),
+          std::nextafter(Limits::max(), 0.0L), std::nextafter(Limits::min(), 0.0L),
+          2 * Limits::denorm_min(), 0.1L, 1.0L / 3, 1e18L, 1e300L, 1e-300L,
+          // Beyond the 80-bit format's precision where long double has more: a pair of
+          // doubles far apart, or of opposite signs.
+          1 + std::ldexp(1.0L, -1000), 1e300L + 1e-300L, 1 - std::ldexp(1.0L, -1060)})
+        expectDigitsOfTheCLibrary(value);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "QStringPrinter.h"
 
+#include <Numtools/Exception.h>
 #include <Numtools/LocaleSettings.h>
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -48,3 +49,61 @@ INSTANTIATE_TEST_SUITE_P(
                                  QLocale(QLocale::German, QLocale::Switzerland),
                                  {u'.', QChar(0x2019), QStringLiteral("CHF")}}),
     [](const auto& info) { return info.param.name; });
+
+namespace {
+
+// Separators that text cannot hold, or that a number could be mistaken for.
+struct RefusedCase {
+    const char* name;
+    QChar decimalSeparator;
+    QChar thousandSeparator;
+    QChar quoted;
+    const char16_t* message; // with the quoted separator shown as "<>"
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+constexpr const char16_t* kNotDecimal = u"'<>' ne peut pas servir de séparateur décimal";
+constexpr const char16_t* kNotThousand = u"'<>' ne peut pas servir de séparateur des milliers";
+
+class RefusedSeparators : public ::testing::TestWithParam<RefusedCase> {};
+
+} // namespace
+
+TEST_P(RefusedSeparators, RaiseAnErrorNamingTheSeparator) {
+    const RefusedCase& c = GetParam();
+    try {
+        const FormatSettings settings(c.decimalSeparator, c.thousandSeparator);
+        FAIL() << "accepted";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.MessageQuoting(QStringLiteral("<>")), QString::fromUtf16(c.message));
+        EXPECT_EQ(e.Quoted(), QString(c.quoted));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Separators, RefusedSeparators,
+    ::testing::Values(
+        RefusedCase{"nul_point", QChar(0), u',', QChar(0), kNotDecimal},
+        RefusedCase{"digit_point", u'0', u',', u'0', kNotDecimal},
+        RefusedCase{"digit_group", u'.', u'7', u'7', kNotThousand},
+        RefusedCase{"arabic_digit_group", u'.', QChar(0x0663), QChar(0x0663), kNotThousand},
+        RefusedCase{"lone_high_surrogate", QChar(0xD83D), u',', QChar(0xD83D), kNotDecimal},
+        RefusedCase{"lone_low_surrogate", u'.', QChar(0xDE00), QChar(0xDE00), kNotThousand},
+        RefusedCase{"line_feed_group", u',', u'\n', u'\n', kNotThousand},
+        RefusedCase{"noncharacter_point", QChar(0xFFFF), u',', QChar(0xFFFF), kNotDecimal},
+        RefusedCase{"same_for_both", u',', u',', u',',
+                    u"'<>' ne peut pas séparer à la fois les décimales et les milliers"}),
+    [](const auto& info) { return info.param.name; });
+
+// Every locale Qt knows gives settings that are accepted, so a program never fails at start
+// for its user's locale.
+TEST(SettingsOfLocale, EveryLocaleGivesAcceptedSettings) {
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    ASSERT_FALSE(locales.isEmpty());
+    for (const QLocale& locale : locales)
+        EXPECT_NO_THROW(FormatSettingsOf(locale)) << locale.name().toStdString();
+}

@@ -10,25 +10,43 @@ namespace {
 
 TEST(RandomGenerator, AdvancesThenScalesTheUpperBits) {
     RandomGenerator generator;
-    EXPECT_EQ(generator.Random(49), 0); // state 1
+    EXPECT_EQ(generator.Random(49), 0);
     EXPECT_EQ(generator.State(), 1u);
-    EXPECT_EQ(generator.Random(49), 1); // state 134775814
+    EXPECT_EQ(generator.Random(49), 1);
     EXPECT_EQ(generator.State(), 134775814u);
     // The state wraps modulo 2^32.
     generator.SetState(0xFFFFFFFFu);
-    EXPECT_EQ(
-        generator.Random(1000),
-        static_cast<std::int32_t>((std::uint64_t{0xFFFFFFFFu * 134775813u + 1u} * 1000) >> 32));
+    EXPECT_EQ(generator.Random(1000), 968);
+    EXPECT_EQ(generator.State(), 0xF7F77BFCu);
 }
 
-TEST(RandomGenerator, StaysInRange) {
-    RandomGenerator generator(12345);
-    for (int i = 0; i < 10000; ++i) {
-        const auto value = generator.Random(49);
-        ASSERT_GE(value, 0);
-        ASSERT_LT(value, 49);
+// The first draws from state 0 are the program's first click: 1, 2, 43, 10, 14, 33 once
+// one is added to each.
+TEST(RandomGenerator, FirstDrawsFromStateZero) {
+    RandomGenerator generator;
+    std::vector<std::int32_t> draws;
+    for (int i = 0; i < 10; ++i)
+        draws.push_back(generator.Random(49));
+    EXPECT_EQ(draws, (std::vector<std::int32_t>{0, 1, 42, 9, 13, 32, 15, 7, 18, 20}));
+    EXPECT_EQ(generator.State(), 1828254910u);
+}
+
+// The ends of the scaling: the state steps to 0 or to 2^32 - 1 and the draw is 0 or
+// range - 1, also for the largest range, where state * range needs 63 bits.
+TEST(RandomGenerator, ScalesTheLowestAndHighestStates) {
+    struct {
+        std::uint32_t before; // the state whose step gives the one named
+        std::int32_t range;
+        std::int32_t draw;
+    } cases[] = {{0x26B05733u, 49, 0},  // steps to 0
+                 {0x4D60AE66u, 49, 48}, // steps to 0xFFFFFFFF
+                 {0x4D60AE66u, 2147483647, 2147483646},
+                 {0x4D60AE66u, 1, 0},
+                 {0x4D60AE66u, 0, 0}};
+    for (const auto& c : cases) {
+        RandomGenerator generator(c.before);
+        EXPECT_EQ(generator.Random(c.range), c.draw) << std::hex << c.before << " " << c.range;
     }
-    EXPECT_EQ(generator.Random(0), 0);
 }
 
 TEST(RandomGenerator, SkipAndStepsFromZeroMatchSingleSteps) {
@@ -52,18 +70,17 @@ TEST(RandomGenerator, SkipAndStepsFromZeroMatchSingleSteps) {
     }
 }
 
-TEST(ProcessRandom, StartsAtZeroAndIsShared) {
-    // Nothing in this program has drawn yet.
-    EXPECT_EQ(ProcessRandom().State(), 0u);
-    RandomGenerator expected;
-    std::vector<std::int32_t> seen, wanted;
-    for (int i = 0; i < 5; ++i) {
-        seen.push_back(Random(49));
-        wanted.push_back(expected.Random(49));
-    }
-    EXPECT_EQ(seen, wanted);
-    EXPECT_EQ(ProcessRandom().State(), expected.State());
+// The process-wide generator starts at state 0; this test sets that state itself, so that
+// it holds whatever ran before it, and puts the state back.
+TEST(ProcessRandom, IsOneGeneratorForTheWholeProcess) {
+    const std::uint32_t saved = ProcessRandom().State();
     ProcessRandom().SetState(0);
+    std::vector<std::int32_t> draws;
+    for (int i = 0; i < 5; ++i)
+        draws.push_back(Random(49));
+    EXPECT_EQ(draws, (std::vector<std::int32_t>{0, 1, 42, 9, 13}));
+    EXPECT_EQ(ProcessRandom().State(), 1172187917u);
+    ProcessRandom().SetState(saved);
 }
 
 } // namespace

@@ -9,9 +9,9 @@ class LocaleScope {
 public:
     explicit LocaleScope(const Numtools::FormatSettings& settings)
         : FSaved(Numtools::LocaleSettings()) {
-        Numtools::LocaleSettings() = settings;
+        Numtools::SetLocaleSettings(settings);
     }
-    ~LocaleScope() { Numtools::LocaleSettings() = FSaved; }
+    ~LocaleScope() { Numtools::SetLocaleSettings(FSaved); }
     LocaleScope(const LocaleScope&) = delete;
     LocaleScope& operator=(const LocaleScope&) = delete;
 

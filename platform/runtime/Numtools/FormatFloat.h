@@ -11,17 +11,22 @@
 
 namespace Numtools {
 
-/// Formats an 80-bit extended value through a number picture (sections, digit places,
+/// Formats a long double through a number picture (sections, digit places,
 /// grouping, scientific notation, literal text). The picture marks the decimal point with
 /// "." and asks for grouping with ","; the output uses the given separators. The value's
 /// exact binary value is rounded to 18 significant digits, then to the picture's places,
 /// halves away from zero both times. Not-a-number gives "NAN", the infinities "INF" and
-/// "-INF", whatever the picture.
+/// "-INF", whatever the picture. A picture longer than FormatFloatMaxPictureLength raises
+/// Numtools::Exception.
 NUMTOOLS_RUNTIME_EXPORT QString FormatFloat(QStringView picture, long double value,
                                             const FormatSettings& settings);
 
 /// The same with the process-wide locale settings.
 NUMTOOLS_RUNTIME_EXPORT QString FormatFloat(QStringView picture, long double value);
+
+/// The longest picture FormatFloat reads, in UTF-16 code units (half a gigabyte of text); a
+/// longer one raises Numtools::Exception.
+inline constexpr qsizetype FormatFloatMaxPictureLength = qsizetype{1} << 28;
 
 /// The longest text FormatFloat gives for a picture of this many UTF-16 code units: each
 /// picture character writes at most a digit and a separator, and the margin covers the
@@ -35,7 +40,8 @@ constexpr qsizetype FormatFloatMaxLength(qsizetype pictureLength) {
 /// buffer. A buffer of FormatFloatMaxLength(picture.size()) is always long enough; a shorter
 /// one is used when this text fits, otherwise the result is std::nullopt and the buffer is
 /// left as it was. Nothing is allocated for pictures of up to 32 characters and magnitudes
-/// from 1e-9 up to 1e19; the exact arithmetic that other magnitudes need allocates.
+/// from 1e-9 up to 1e19 with at most 64 significant bits (every value where long double is
+/// the 80-bit format); the exact arithmetic that other values need allocates.
 NUMTOOLS_RUNTIME_EXPORT std::optional<QStringView> FormatFloat(std::span<char16_t> buffer,
                                                                QStringView picture,
                                                                long double value,

@@ -10,11 +10,21 @@ class QLocale;
 
 namespace Numtools {
 
-/// The locale settings that number formatting and the masks read afresh at every use.
-struct FormatSettings {
-    QChar DecimalSeparator = u'.';                ///< The decimal point.
-    QChar ThousandSeparator = u',';               ///< The grouping mark.
-    QString CurrencyString = QStringLiteral("$"); ///< The currency symbol.
+/// The locale settings that number formatting and the masks read afresh at every use. The
+/// settings cannot change once made, so that a set that was accepted stays sound wherever
+/// it is copied to.
+struct NUMTOOLS_RUNTIME_EXPORT FormatSettings {
+    /// Settings with these separators and currency symbol. A separator must be a character
+    /// that text can hold and that no number can be mistaken for: not a control character
+    /// (NUL included), not a decimal digit, not half of a surrogate pair and not a
+    /// noncharacter; and the two separators must differ, or a grouped number could not be
+    /// read back. Any other raises Numtools::Exception naming the separator.
+    FormatSettings(QChar decimalSeparator = u'.', QChar thousandSeparator = u',',
+                   QString currencyString = QStringLiteral("$"));
+
+    const QChar DecimalSeparator;  ///< The decimal point.
+    const QChar ThousandSeparator; ///< The grouping mark.
+    const QString CurrencyString;  ///< The currency symbol.
 
     /// The same three settings.
     friend bool operator==(const FormatSettings&, const FormatSettings&) = default;
@@ -27,10 +37,13 @@ NUMTOOLS_RUNTIME_EXPORT FormatSettings FormatSettingsOf(const QLocale& locale);
 NUMTOOLS_RUNTIME_EXPORT FormatSettings SystemFormatSettings();
 
 /// The process-wide settings: read from the user's locale on first use, read again by
-/// ReadLocaleSettings when the platform announces a locale change. A program that follows
-/// a locale of its own assigns them, for example FormatSettingsOf(QLocale(...)); the lottery
-/// program never does.
-NUMTOOLS_RUNTIME_EXPORT FormatSettings& LocaleSettings();
+/// ReadLocaleSettings when the platform announces a locale change. Safe on any thread, also
+/// while another one sets them: the settings before the change or after it, never a mix.
+NUMTOOLS_RUNTIME_EXPORT FormatSettings LocaleSettings();
+
+/// Replaces the process-wide settings, from any thread. A program that follows a locale of its own
+/// sets them, for example to FormatSettingsOf(QLocale(...)); the lottery program never does.
+NUMTOOLS_RUNTIME_EXPORT void SetLocaleSettings(const FormatSettings& settings);
 
 /// Reads the process-wide settings again from the user's locale.
 NUMTOOLS_RUNTIME_EXPORT void ReadLocaleSettings();

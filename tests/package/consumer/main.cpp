@@ -46,7 +46,7 @@ static void Check(bool ok, const char* what) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    Numtools::LocaleSettings() = {u'.', u',', QStringLiteral("$")};
+    Numtools::SetLocaleSettings({u'.', u',', QStringLiteral("$")});
 
     TForm window;
     auto* total = new Numtools::TNumLabel(&window);
