@@ -313,10 +313,11 @@ TEST(CommandLine, LimitedAddressSpace) {
         << tooManyThreads.Err.toStdString();
     EXPECT_EQ(tooManyThreads.Err.count(u'\n'), 1);
 
-    // The full cycle's table of 13,983,816 counts takes 56 MB: leave it half that.
+    // The full cycle's table of 13,983,816 counts takes 14 MB, a byte each: leave it half
+    // that.
     const qint64 running = RunningAddressSpace();
     ASSERT_GT(running, 0);
-    const Outcome noMemory = RunSimWithin(running + 28'000, {"--full-cycle", "-j", "1"});
+    const Outcome noMemory = RunSimWithin(running + 7'000, {"--full-cycle", "-j", "1"});
     EXPECT_EQ(noMemory.ExitCode, 3);
     EXPECT_EQ(noMemory.Err, "loto-sim : mémoire insuffisante\n");
     EXPECT_EQ(noMemory.Out, "");
