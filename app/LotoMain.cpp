@@ -2,6 +2,7 @@
 #include "LotoMain.h"
 
 #include "DisplayCheck.h"
+#include "ProgramFont.h"
 #include "TForm1.h"
 
 #include <Numtools/TApplication.h>
@@ -21,6 +22,16 @@ QImage ProgramIcon() {
     return QImage(loto_xpm);
 }
 
+void SetUpProgram(Numtools::TApplication& Application) {
+    // Docks and task bars tie the window to its launcher by this id: the Wayland app id,
+    // and on X11 the window's class.
+    QGuiApplication::setDesktopFileName(QStringLiteral(LOTO_APP_ID));
+    QCoreApplication::setApplicationName(QStringLiteral(LOTO_APP_ID));
+    Application.setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon())));
+    InstallProgramFont();
+    Application.Initialize();
+}
+
 int LotoMain(int argc, char* argv[],
              const std::function<void(Numtools::TApplication&)>& WhenRunning) {
     // Qt would abort, with advice that does not fit, where no display opens.
@@ -29,12 +40,7 @@ int LotoMain(int argc, char* argv[],
         return EXIT_FAILURE;
     }
     Numtools::TApplication Application(argc, argv);
-    // Docks and task bars tie the window to its launcher by this id: the Wayland app id,
-    // and on X11 the window's class.
-    QGuiApplication::setDesktopFileName(QStringLiteral(LOTO_APP_ID));
-    QCoreApplication::setApplicationName(QStringLiteral(LOTO_APP_ID));
-    Application.setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon())));
-    Application.Initialize();
+    SetUpProgram(Application);
     TForm1* Form1 = nullptr;
     try {
         Application.CreateForm(Form1);

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#include "ProgramFont.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QString>
+
+namespace {
+
+TProgramFontSource Install() {
+    // "MS Sans Serif" is a bitmap face that Linux lacks (its look-alikes draw every size at
+    // one height); Inter Display has nearly its widths and exactly its line heights at the
+    // sizes the layout uses, so that the stored positions fit.
+    const QString family = QStringLiteral("Inter Display");
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), family);
+    return QFontDatabase::hasFamily(family) ? TProgramFontSource::System
+                                            : TProgramFontSource::Missing;
+}
+
+} // namespace
+
+TProgramFontSource InstallProgramFont() {
+    static const TProgramFontSource source = Install();
+    return source;
+}
