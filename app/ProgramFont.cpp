@@ -3,7 +3,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
-#include <QString>
+#include <QStringList>
 
 namespace {
 
@@ -13,8 +13,13 @@ TProgramFontSource Install() {
     // sizes the layout uses, so that the stored positions fit.
     const QString family = QStringLiteral("Inter Display");
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), family);
-    return QFontDatabase::hasFamily(family) ? TProgramFontSource::System
-                                            : TProgramFontSource::Missing;
+    if (QFontDatabase::hasFamily(family))
+        return TProgramFontSource::System;
+    const int id =
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/InterDisplay-Regular.otf"));
+    return id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(family)
+               ? TProgramFontSource::Bundled
+               : TProgramFontSource::Missing;
 }
 
 } // namespace
