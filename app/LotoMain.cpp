@@ -3,6 +3,7 @@
 
 #include "DisplayCheck.h"
 #include "ProgramFont.h"
+#include "TDestroyWatch.h"
 #include "TForm1.h"
 
 #include <Numtools/TApplication.h>
@@ -41,6 +42,7 @@ int LotoMain(int argc, char* argv[],
     }
     Numtools::TApplication Application(argc, argv);
     SetUpProgram(Application);
+    const TDestroyWatch destroyWatch(Application);
     TForm1* Form1 = nullptr;
     try {
         Application.CreateForm(Form1);

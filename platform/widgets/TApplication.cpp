@@ -4,13 +4,11 @@
 #include <Numtools/MessageText.h>
 #include <Numtools/TApplication.h>
 #include <Numtools/TForm.h>
-#include <QAbstractNativeEventFilter>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTextBoundaryFinder>
 #include <QTimer>
-#include <xcb/xcb.h>
 
 namespace Numtools {
 
@@ -34,44 +32,15 @@ bool Invisible(char32_t C) {
     }
 }
 
-// Qt does not notice when another X client destroys one of its windows: the widget lives
-// on, shown, with nothing on the screen. Ends the event loop when the main form's window
-// goes that way, as closing it would.
-class TDestroyWatch : public QAbstractNativeEventFilter {
-public:
-    explicit TDestroyWatch(const TApplication& Application)
-        : FApplication(Application) {}
-
-    bool nativeEventFilter(const QByteArray& Type, void* Message, qintptr*) override {
-        if (Type != "xcb_generic_event_t")
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(Message);
-        if ((event->response_type & ~0x80) != XCB_DESTROY_NOTIFY)
-            return false;
-        const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(Message);
-        const QWidget* main = FApplication.MainForm();
-        if (main && main->internalWinId() == destroyed->window)
-            QCoreApplication::exit(0);
-        return false;
-    }
-
-private:
-    const TApplication& FApplication;
-};
-
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv)
-    , FDestroyWatch(std::make_unique<TDestroyWatch>(*this))
-    , FTitle(QFileInfo(applicationFilePath()).completeBaseName()) {
-    installNativeEventFilter(FDestroyWatch.get());
-}
+    , FTitle(QFileInfo(applicationFilePath()).completeBaseName()) {}
 
 // The forms go before the QApplication they live in.
 TApplication::~TApplication() {
     FForms.clear();
-    removeNativeEventFilter(FDestroyWatch.get());
 }
 
 TApplication& TApplication::Instance() {
