@@ -34,10 +34,29 @@ void TForm::SetShowHint(bool Value) {
 
 void TForm::SetAutoSize(bool Value) {
     FAutoSize = Value;
-    if (Value)
+    if (isWindow()) {
+        // A window that fits its controls gains nothing from a larger size.
+        Qt::WindowFlags flags = windowFlags() | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+        flags.setFlag(Qt::WindowMaximizeButtonHint, !Value);
+        if (flags != windowFlags()) {
+            // New flags hide a window: show it again.
+            const bool shown = isVisible();
+            setWindowFlags(flags);
+            if (shown)
+                show();
+        }
+    }
+    if (Value) {
         FitToComponents();
+    } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
 }
 
+// The window manager is told the size as both the least and the most the window takes, so
+// that it offers no resizing.
 void TForm::FitToComponents() {
     QSize extent;
     for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -47,7 +66,7 @@ void TForm::FitToComponents() {
         extent = extent.expandedTo(QSize(place.right() + 1, place.bottom() + 1));
     }
     if (!extent.isEmpty())
-        resize(extent);
+        setFixedSize(extent);
 }
 
 void TForm::ReadLayout() {

@@ -13,26 +13,18 @@ screen=$3
 id=$4
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-fd_file=$(mktemp)
-Xvfb -displayfd 1 -screen 0 "${screen}x24" -nolisten tcp >"$fd_file" 2>/dev/null &
-xvfb=$!
+. "$(dirname "$0")/virtual-display.sh"
+need_tools Xvfb xdotool
+xvfb=
 program_pid=
 cleanup() {
     set +e
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
-    kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-    rm -f "$fd_file"
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
     return 0
 }
 trap cleanup EXIT
-
-for _ in $(seq 100); do
-    [ -s "$fd_file" ] && break
-    sleep 0.1
-done
-display=$(head -n1 "$fd_file")
-[ -n "$display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$display
+start_display "$screen"
 
 "$program" &
 program_pid=$!

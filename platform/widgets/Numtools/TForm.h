@@ -36,7 +36,8 @@ public:
     void SetColor(TColor Value);
     ///@}
     ///@{
-    /// Fits the client area to the extent of the components.
+    /// Fits the client area to the extent of the components and keeps it there: the window
+    /// can be neither resized nor maximised.
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool Value);
     ///@}
