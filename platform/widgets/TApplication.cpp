@@ -5,9 +5,12 @@
 #include <Numtools/TApplication.h>
 #include <Numtools/TForm.h>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTextBoundaryFinder>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QTimer>
 
 namespace Numtools {
@@ -29,6 +32,24 @@ bool Invisible(char32_t C) {
         return true;
     default:
         return false;
+    }
+}
+
+// Qt 6.4's label takes a paragraph's direction from its first strong character, even one
+// inside an isolate: a right-to-left quote would turn the whole sentence. The sentence
+// keeps the direction of its own words, which Text's isolates leave out.
+void KeepSentenceDirection(QMessageBox& Box, const QString& Text) {
+    auto* label = Box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return;
+    const Qt::LayoutDirection direction = Text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    // A label without text interaction paints in its own direction; one with it lays out
+    // its text in a document of its own.
+    label->setLayoutDirection(direction);
+    for (QTextDocument* document : label->findChildren<QTextDocument*>()) {
+        QTextOption option = document->defaultTextOption();
+        option.setTextDirection(direction);
+        document->setDefaultTextOption(option);
     }
 }
 
@@ -113,10 +134,12 @@ void TApplication::HandleException(const std::exception& E) {
     const QString message = own ? own->Message() : QString::fromUtf8(E.what());
     const QString shown =
         own && own->Quoted() ? own->MessageQuoting(BoxQuote(*own->Quoted())) : message;
-    QMessageBox box(QMessageBox::Critical, FTitle, BoxText(shown), QMessageBox::Ok,
+    const QString text = BoxText(shown);
+    QMessageBox box(QMessageBox::Critical, FTitle, text, QMessageBox::Ok,
                     activeWindow() ? activeWindow() : FMainForm.data());
     // A bet line is shown as it was typed, never read as markup.
     box.setTextFormat(Qt::PlainText);
+    KeepSentenceDirection(box, text);
     box.setWindowModality(Qt::ApplicationModal);
     QTimer::singleShot(0, &box, [this, &box, &message] { emit ExceptionBoxShown(box, message); });
     // The box takes its size as it is shown, after it was centred on its parent: keep it

@@ -295,7 +295,9 @@ void PrintTo(const BadLineCase& c, std::ostream* os) {
 
 class ErrorBoxForABadLine : public ::testing::TestWithParam<BadLineCase> {};
 
-// The message keeps the whole line; the box reads left to right and fits the screen.
+// The message keeps the whole line; the box reads left to right, as laid out on the screen:
+// from the opening quote at the left to the full stop at the right, whatever the direction
+// of the quoted text; and it fits the screen.
 TEST_P(ErrorBoxForABadLine, FitsTheScreenAndKeepsTheSentenceLeftToRight) {
     const BadLineCase& c = GetParam();
     MainWindow window(FrenchSettings());
@@ -308,6 +310,10 @@ TEST_P(ErrorBoxForABadLine, FitsTheScreenAndKeepsTheSentenceLeftToRight) {
     EXPECT_TRUE(box.Text.endsWith(c.quoteEnd + "\u2069' n'est pas une valeur entière correcte."))
         << box.Text.right(30).toStdString();
     EXPECT_FALSE(box.Text.isRightToLeft());
+    ASSERT_TRUE(box.Sentence.Found);
+    EXPECT_EQ(box.Sentence.Direction, Qt::LeftToRight);
+    EXPECT_TRUE(box.Sentence.StartsAtTheLeft);
+    EXPECT_TRUE(box.Sentence.EndsAtTheRight);
     EXPECT_TRUE(box.ScreenArea.contains(box.Frame))
         << box.Frame.x() << "," << box.Frame.y() << " " << box.Frame.width() << " x "
         << box.Frame.height() << " on " << box.ScreenArea.width() << " x "
@@ -316,7 +322,12 @@ TEST_P(ErrorBoxForABadLine, FitsTheScreenAndKeepsTheSentenceLeftToRight) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ErrorBoxForABadLine,
-    ::testing::Values(BadLineCase{"RightToLeft", "שלום ٣", "שלום ٣"},
+    ::testing::Values(BadLineCase{"Hebrew", "שלום 12", "שלום 12"},
+                      BadLineCase{"Arabic", "مرحبا ١٢", "مرحبا ١٢"},
+                      BadLineCase{"HebrewThenLatin", "שלום abc 7", "שלום abc 7"},
+                      BadLineCase{"LatinThenArabic", "7 abc مرحبا", "7 abc مرحبا"},
+                      BadLineCase{"LongHebrew", QString(40, u'ש') + u' ' + QString(200, u'ל'),
+                                  "ל…"},
                       BadLineCase{"InvisibleMark", "\u200F7", "<U+200F>7"},
                       BadLineCase{"FourThousandDigits", QString(4096, u'9'), "9…"},
                       BadLineCase{"FourThousandIdeographs", QString(4096, u'\u6F22'), "\u6F22…"},
