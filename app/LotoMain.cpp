@@ -7,6 +7,8 @@
 #include "TForm1.h"
 
 #include <Numtools/TApplication.h>
+#include <QAccessible>
+#include <QAccessibleObject>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -16,6 +18,24 @@
 
 namespace {
 #include "icons/loto.xpm"
+
+// Screen readers name the program as its launcher does. Qt would give the application's
+// name, which is the program's id here, and a display name would be added to every window
+// title.
+class TProgramAccessible : public QAccessibleApplication {
+public:
+    QString text(QAccessible::Text T) const override {
+        if (T == QAccessible::Name)
+            return QStringLiteral("Loto");
+        return QAccessibleApplication::text(T);
+    }
+};
+
+QAccessibleInterface* ProgramAccessible(const QString&, QObject* Object) {
+    if (Object == QCoreApplication::instance())
+        return new TProgramAccessible;
+    return nullptr;
+}
 } // namespace
 
 // Read from its XPM text: no image-format plugin is looked for at start-up.
@@ -30,6 +50,7 @@ void SetUpProgram(Numtools::TApplication& Application) {
     QCoreApplication::setApplicationName(QStringLiteral(LOTO_APP_ID));
     Application.setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon())));
     InstallProgramFont();
+    QAccessible::installFactory(ProgramAccessible);
     Application.Initialize();
 }
 

@@ -3,6 +3,8 @@
 #include <Numtools/TControlProperties.h>
 #include <Numtools/TForm.h>
 #include <Numtools/TLayoutReader.h>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -11,8 +13,22 @@
 
 namespace Numtools {
 
+namespace {
+
+// A form that is a window reads as a window; Qt takes any other widget for a filler.
+QAccessibleInterface* FormAccessible(const QString&, QObject* Object) {
+    auto* form = qobject_cast<TForm*>(Object);
+    if (!form || !form->isWindow())
+        return nullptr;
+    return new QAccessibleWidget(form, QAccessible::Window);
+}
+
+} // namespace
+
 TForm::TForm(QWidget* AOwner)
     : QWidget(AOwner) {
+    [[maybe_unused]] static const bool readable =
+        (QAccessible::installFactory(FormAccessible), true);
     ControlTypes::ApplyColor(*this, QPalette::Window, FColor);
     setAutoFillBackground(true);
 }

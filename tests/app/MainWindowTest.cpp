@@ -210,9 +210,12 @@ TEST(MainWindowAccessibility, EachControlHasANameARoleAndAValue) {
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&form);
     ASSERT_TRUE(root);
     EXPECT_EQ(root->text(QAccessible::Name), "Simulation de tirages du Loto");
+    EXPECT_EQ(root->role(), QAccessible::Window);
     QStringList seen;
     for (int i = 0; i < root->childCount(); ++i) {
         QAccessibleInterface* control = root->child(i);
+        if (control->role() == QAccessible::Notification)
+            continue; // the announcements, below
         const QString object = control->object()->objectName();
         seen << object;
         ASSERT_TRUE(expected.contains(object)) << object.toStdString();
@@ -244,6 +247,53 @@ TEST(MainWindowAccessibility, EachControlHasANameARoleAndAValue) {
     for (int i = 0; i < list->childCount(); ++i)
         items << list->child(i)->text(QAccessible::Name);
     EXPECT_EQ(items, QStringList({"1", "10", "14", "2", "33", "43"}));
+}
+
+// The notifications of a window as each is shown: what a screen reader is told of, here
+// without a reader (Qt tells one of each notification that shows).
+class NotificationWatch : public QObject {
+public:
+    explicit NotificationWatch(QWidget& Window) {
+        for (QWidget* child : Window.findChildren<QWidget*>()) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(child);
+            if (accessible && accessible->role() == QAccessible::Notification)
+                child->installEventFilter(this);
+        }
+    }
+
+    QStringList Shown;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::Show)
+            Shown << QAccessible::queryAccessibleInterface(Watched)->text(QAccessible::Name);
+        return false;
+    }
+};
+
+// Nothing else speaks of its own accord after a click: the focus stays where it was, the
+// count is an unfocused label and the list's new items raise no event a reader speaks. A
+// notification tells the draw as listed and the count, or the draw alone when a bet line
+// fails, before the error box speaks for itself; the same text twice is told twice.
+TEST(MainWindowAccessibility, EachClickShowsANotificationOfTheDrawAndTheCount) {
+    ProcessRandom().SetState(0);
+    MainWindow window(FrenchSettings());
+    TForm1& form = *window.Form;
+    NotificationWatch notifications(form);
+    form.mePari->SetLines({"1", "2", "3", "4", "5", "6"});
+    window.Click();
+    EXPECT_EQ(QApplication::focusWidget(), form.nliTirage);
+    form.mePari->SetLines({"16", "8", "1", "2", "3", "x"});
+    window.Click();
+    ProcessRandom().SetState(0);
+    form.mePari->SetLines({"1", "2", "3", "4", "5", "6"});
+    window.Click();
+
+    EXPECT_EQ(notifications.Shown,
+              QStringList({"Tirage : 1, 10, 14, 2, 33, 43. 2 bon(s) numéro(s).",
+                           "Tirage : 16, 19, 21, 24, 5, 8.",
+                           "Tirage : 1, 10, 14, 2, 33, 43. 2 bon(s) numéro(s)."}));
+    EXPECT_EQ(window.Boxes.Box.Count, 1);
 }
 
 TEST(MainWindowFocus, EnterOnTheButtonDoesNotClickIt) {
