@@ -3,6 +3,7 @@
 
 #include <Numtools/NumtoolsExport.h>
 #include <Numtools/TCustomNumLabel.h>
+#include <limits>
 
 namespace Numtools {
 
@@ -11,7 +12,9 @@ namespace Numtools {
 /// beside the edit's (Color, BorderStyle, Text) and the controls' shared ones.
 class NUMTOOLS_EXPORT TNumLabel : public TCustomNumLabel {
     Q_OBJECT
-    Q_PROPERTY(quint16 Decimals READ Decimals WRITE SetDecimals)
+    // An int to the property system, which Qt Designer can edit; a value outside the
+    // accessors' 0..65535 is refused.
+    Q_PROPERTY(int Decimals READ StoredDecimals WRITE SetStoredDecimals)
     Q_PROPERTY(QString Mask READ Mask WRITE SetMask)
     Q_PROPERTY(Numtools::TNumericType NumericType READ NumericType WRITE SetNumericType)
     Q_PROPERTY(bool UseRounding READ UseRounding WRITE SetUseRounding)
@@ -26,6 +29,11 @@ public:
     using TCustomNumLabel::TCustomNumLabel;
 
 private:
+    int StoredDecimals() const { return Decimals(); }
+    void SetStoredDecimals(int V) {
+        if (V >= 0 && V <= std::numeric_limits<quint16>::max())
+            SetDecimals(static_cast<quint16>(V));
+    }
     double StoredValue() const { return static_cast<double>(Value()); }
     void SetStoredValue(double V) { SetValue(V); }
 };

@@ -2,6 +2,7 @@
 #include "QStringPrinter.h"
 
 #include <QIcon>
+#include <QMetaProperty>
 #include <QPluginLoader>
 #include <QStringList>
 #include <QVariant>
@@ -100,7 +101,8 @@ TEST_P(DesignerControl, DescribesItselfAndCreatesTheControl) {
 
 INSTANTIATE_TEST_SUITE_P(Controls, DesignerControl,
                          ::testing::Values(ControlCase{"label", "Numtools::TNumLabel",
-                                                       "<Numtools/TNumLabel.h>", "QLineEdit"},
+                                                       "<Numtools/TNumLabel.h>", "QLineEdit",
+                                                       false},
                                            ControlCase{"list", "Numtools::TNumList",
                                                        "<Numtools/TNumList.h>", "QListView"}),
                          [](const auto& info) { return info.param.name; });
@@ -133,6 +135,21 @@ TEST_P(DesignerProperty, WritesAndReadsByName) {
 }
 
 const QString Label = QStringLiteral("Numtools::TNumLabel");
+
+// Designer's property editor has editors for int, not for the label's 16-bit Decimals: the
+// property system sees an int, which Designer shows and saves.
+TEST(DesignerPropertyEditor, SeesTheLabelsDecimalsAsAnEditableInt) {
+    QDesignerCustomWidgetInterface* control = Control(Label);
+    ASSERT_NE(control, nullptr);
+    const std::unique_ptr<QWidget> widget(control->createWidget(nullptr));
+    const QMetaObject& meta = *widget->metaObject();
+    const QMetaProperty decimals = meta.property(meta.indexOfProperty("Decimals"));
+    ASSERT_TRUE(decimals.isValid());
+    EXPECT_EQ(decimals.metaType(), QMetaType::fromType<int>());
+    EXPECT_TRUE(decimals.isWritable());
+    EXPECT_TRUE(decimals.isDesignable());
+    EXPECT_TRUE(decimals.isStored());
+}
 const QString List = QStringLiteral("Numtools::TNumList");
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,6 +176,11 @@ INSTANTIATE_TEST_SUITE_P(
                      Label,
                      {{"Decimals", 0}},
                      {{"Mask", "0."}, {"Decimals", "0"}}},
+        // Designer's editor takes any int: one the label cannot hold changes nothing.
+        PropertyCase{"label_decimals_out_of_range_are_refused",
+                     Label,
+                     {{"Decimals", 3}, {"Decimals", -1}, {"Decimals", 65536}},
+                     {{"Decimals", "3"}, {"Mask", "0.000"}}},
         PropertyCase{"label_percentage_by_key",
                      Label,
                      {{"NumericType", "ntPercentage"}, {"Mask", "0.#"}, {"Value", 0.125}},
