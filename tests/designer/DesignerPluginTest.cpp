@@ -70,6 +70,7 @@ struct ControlCase {
     QString className;
     QString includeFile;
     QString base;
+    bool enabled; // as created, and as the tool tip must warn when not
 };
 
 void PrintTo(const ControlCase& c, std::ostream* os) {
@@ -87,6 +88,8 @@ TEST_P(DesignerControl, DescribesItselfAndCreatesTheControl) {
     EXPECT_FALSE(control->icon().isNull());
     EXPECT_FALSE(control->icon().pixmap(22, 22).isNull());
     EXPECT_FALSE(control->toolTip().isEmpty());
+    EXPECT_EQ(control->toolTip().contains(u"disabled"), !c.enabled)
+        << control->toolTip().toStdString();
     EXPECT_FALSE(control->whatsThis().isEmpty());
     EXPECT_FALSE(control->isContainer());
     EXPECT_EQ(SnippetClasses(control->domXml()), std::pair(c.className, c.base));
@@ -97,6 +100,7 @@ TEST_P(DesignerControl, DescribesItselfAndCreatesTheControl) {
     EXPECT_EQ(widget->parentWidget(), &parent);
     EXPECT_EQ(QString::fromLatin1(widget->metaObject()->className()), c.className);
     EXPECT_TRUE(widget->inherits(c.base.toLatin1().constData()));
+    EXPECT_EQ(widget->isEnabled(), c.enabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, DesignerControl,
@@ -104,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, DesignerControl,
                                                        "<Numtools/TNumLabel.h>", "QLineEdit",
                                                        false},
                                            ControlCase{"list", "Numtools::TNumList",
-                                                       "<Numtools/TNumList.h>", "QListView"}),
+                                                       "<Numtools/TNumList.h>", "QListView", true}),
                          [](const auto& info) { return info.param.name; });
 
 // Properties written by name, as Designer's property sheet and QUiLoader write them, in
