@@ -48,7 +48,12 @@ void SetUpProgram(Numtools::TApplication& Application) {
     // and on X11 the window's class.
     QGuiApplication::setDesktopFileName(QStringLiteral(LOTO_APP_ID));
     QCoreApplication::setApplicationName(QStringLiteral(LOTO_APP_ID));
-    Application.setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon())));
+    // The window's own picture, and the launcher's sizes, so that task switchers need not
+    // scale it up.
+    QIcon icon(QPixmap::fromImage(ProgramIcon()));
+    for (const int size : {48, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/loto-%1.png").arg(size), QSize(size, size));
+    Application.setWindowIcon(icon);
     InstallProgramFont();
     QAccessible::installFactory(ProgramAccessible);
     Application.Initialize();

@@ -122,6 +122,23 @@ TEST(ProgramIcon, IsThirtyTwoPixelsSquareInSixteenColoursAndTheInstalledPicture)
               installed.convertToFormat(QImage::Format_ARGB32));
 }
 
+// The window carries its own picture and the launcher's sizes, each as drawn for its size.
+TEST(ProgramIcon, TheWindowsIconHoldsEachLauncherSize) {
+    const QIcon icon = QApplication::windowIcon();
+    EXPECT_EQ(icon.availableSizes(), QList<QSize>({{32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+    EXPECT_EQ(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32),
+              ProgramIcon().convertToFormat(QImage::Format_ARGB32));
+    for (const int size : {48, 64, 128}) {
+        const QImage installed(QStringLiteral(LOTO_SOURCE_DIR "/app/icons/loto-%1.png").arg(size));
+        // Premultiplied, as a pixmap keeps it.
+        EXPECT_EQ(icon.pixmap(QSize(size, size))
+                      .toImage()
+                      .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  installed.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << size;
+    }
+}
+
 // The scalable icon and each launcher size show the same picture: drawn from the SVG at
 // that size, every pixel is close to the PNG's (premultiplied, so that transparent pixels
 // compare equal whatever colour they hold).

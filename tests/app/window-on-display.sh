@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Starts the built program on a virtual display of the given size under the given LANG,
 # waits for its window to appear by its caption and checks its place: 639, 708, or moved
-# just enough to be wholly on the screen; and its class, the application id that ties it to
-# its launcher. Then destroys the window from another client, as a misbehaving tool might:
+# just enough to be wholly on the screen; its class, the application id that ties it to
+# its launcher, and its icon in each launcher size. Then destroys the window from another client, as a misbehaving tool might:
 # the program must end as if it had been closed.
 # Usage: window-on-display.sh <program> <LANG> <width>x<height> <application id>
 set -euo pipefail
@@ -14,7 +14,7 @@ id=$4
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 . "$(dirname "$0")/virtual-display.sh"
-need_tools Xvfb xdotool
+need_tools Xvfb xdotool xprop
 xvfb=
 program_pid=
 cleanup() {
@@ -46,6 +46,11 @@ echo "window ${WIDTH}x$HEIGHT at $X,$Y on a $screen screen under LANG=$LANG"
 
 classes=$(xdotool search --class "^${id//./\\.}\$" || true)
 grep -qx "$window" <<<"$classes" || { echo "the window's class is not $id" >&2; exit 1; }
+
+# The window's icon in each size a task switcher may want.
+icons=$(xprop -id "$window" -notype _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+[ "$icons" = "Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) Icon (128 x 128) " ] ||
+    { echo "the window's icons: $icons" >&2; exit 1; }
 
 xdotool windowclose "$window"
 for _ in $(seq 50); do
