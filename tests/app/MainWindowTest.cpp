@@ -99,6 +99,12 @@ TEST_P(WindowAfterLoading, ShowsAnEmptyListAZeroCountAndFocusesTheList) {
     for (const QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         extent |= child->geometry();
     EXPECT_EQ(form.size(), QSize(extent.right() + 1, extent.bottom() + 1));
+    // And keeps that size: neither resized nor maximised.
+    EXPECT_EQ(form.minimumSize(), form.size());
+    EXPECT_EQ(form.maximumSize(), form.size());
+    EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
 
     // The stored place, or the nearest one that keeps the whole window on the screen.
     const QRect area = form.screen()->availableGeometry();
