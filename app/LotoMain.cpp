@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QResource>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -52,11 +53,20 @@ void SetUpProgram(Numtools::TApplication& Application) {
     // scale it up.
     QIcon icon(QPixmap::fromImage(ProgramIcon()));
     for (const int size : {48, 64, 128})
-        icon.addFile(QStringLiteral(":/icons/loto-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(LauncherIcon(size)));
     Application.setWindowIcon(icon);
     InstallProgramFont();
     QAccessible::installFactory(ProgramAccessible);
     Application.Initialize();
+}
+
+QImage LauncherIcon(int Size) {
+    // Bare RGBA rows, stored uncompressed: the image uses the resource's bytes in place.
+    const QResource rows(QStringLiteral(":/icons/loto-%1.rgba").arg(Size));
+    if (!rows.isValid() || rows.compressionAlgorithm() != QResource::NoCompression ||
+        rows.size() != qint64(Size) * Size * 4)
+        return {};
+    return QImage(rows.data(), Size, Size, Size * 4, QImage::Format_RGBA8888);
 }
 
 int LotoMain(int argc, char* argv[],

@@ -10,6 +10,8 @@ class TApplication;
 
 // The program's icon: 32 x 32 pixels in 16 colours.
 QImage ProgramIcon();
+// The same picture drawn for a launcher of 48, 64 or 128 pixels; null for another size.
+QImage LauncherIcon(int Size);
 
 // What the program sets on its application object before it creates a window: its names
 // for desktops and assistive technology, its icon, its font and the locale settings.
