@@ -16,7 +16,9 @@ need_tools() {
 start_display() {
     local fd_file display
     fd_file=$(mktemp)
-    Xvfb -displayfd 1 -screen 0 "${1}x24" -nolisten tcp >"$fd_file" 2>/dev/null &
+    # -noreset: the server would reset when its last client leaves, as the program's own
+    # display check does just before Qt connects.
+    Xvfb -displayfd 1 -screen 0 "${1}x24" -nolisten tcp -noreset >"$fd_file" 2>/dev/null &
     xvfb=$!
     for _ in $(seq 100); do
         [ -s "$fd_file" ] && break
