@@ -4,6 +4,7 @@
 
 #include <Numtools/NumtoolsExport.h>
 #include <Numtools/TCustomNumLabel.h>
+#include <limits>
 
 namespace Numtools {
 
@@ -12,8 +13,10 @@ namespace Numtools {
 /// beside the edit's (Color, BorderStyle, Text) and the controls' shared ones.
 class NUMTOOLS_EXPORT TNumLabel : public TCustomNumLabel {
     Q_OBJECT
-    /// The decimals of the mask: TCustomNumLabel::Decimals().
-    Q_PROPERTY(quint16 Decimals READ Decimals WRITE SetDecimals)
+    /// The decimals of the mask: TCustomNumLabel::Decimals(). An int to the property
+    /// system, which Qt Designer can edit; a value outside the accessors' 0..65535 is
+    /// refused.
+    Q_PROPERTY(int Decimals READ StoredDecimals WRITE SetStoredDecimals)
     /// The picture in locale form: TCustomNumLabel::Mask().
     Q_PROPERTY(QString Mask READ Mask WRITE SetMask)
     /// A plain number, a currency amount or a percentage: TCustomNumLabel::NumericType().
@@ -33,6 +36,11 @@ public:
     using TCustomNumLabel::TCustomNumLabel;
 
 private:
+    int StoredDecimals() const { return Decimals(); }
+    void SetStoredDecimals(int V) {
+        if (V >= 0 && V <= std::numeric_limits<quint16>::max())
+            SetDecimals(static_cast<quint16>(V));
+    }
     double StoredValue() const { return static_cast<double>(Value()); }
     void SetStoredValue(double V) { SetValue(V); }
 };

@@ -2,13 +2,12 @@
 // SPDX-License-Identifier: MIT
 // Saves a picture of the main window after one click on a bet of 1 to 6:
 // loto_screenshot <file.png>. Run on the offscreen platform by scripts/screenshot.
+#include "LotoMain.h"
 #include "TForm1.h"
 
 #include <Numtools/TApplication.h>
 #include <Numtools/TButton.h>
 #include <Numtools/TMemo.h>
-#include <QIcon>
-#include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,7 +17,7 @@ int main(int argc, char* argv[]) {
         std::fputs("usage: loto_screenshot <file.png>\n", stderr);
         return EXIT_FAILURE;
     }
-    Application.Initialize();
+    SetUpProgram(Application);
     TForm1* Form1 = nullptr;
     Application.CreateForm(Form1);
     Form1->show();

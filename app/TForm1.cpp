@@ -3,6 +3,7 @@
 #include "TForm1.h"
 
 #include "LottoDraw.h"
+#include "TAnnouncement.h"
 
 #include <Numtools/Numtools.h>
 #include <Numtools/TButton.h>
@@ -26,11 +27,22 @@ TForm1::TForm1(QWidget* AOwner)
     Label3 = Component<TLabel>("Label3");
     nlBons = Component<TNumLabel>("nlBons");
     Label4 = Component<TLabel>("Label4");
+    FAnnouncement = new TAnnouncement(this);
 }
 
 void TForm1::bnTirageClick(QObject*) {
     const TDraw draw = Draw(Numtools::ProcessRandom());
     nliTirage->ShowValues(draw);
-    const std::int32_t count = CountMatches(draw, [this](int line) { return mePari->Line(line); });
+    const QString drawn =
+        QStringLiteral("Tirage : %1.").arg(nliTirage->Items().join(QStringLiteral(", ")));
+    std::int32_t count = 0;
+    try {
+        count = CountMatches(draw, [this](int line) { return mePari->Line(line); });
+    } catch (...) {
+        // The error box that follows tells the rest.
+        FAnnouncement->Announce(drawn);
+        throw;
+    }
     nlBons->SetValue(count);
+    FAnnouncement->Announce(drawn + QStringLiteral(" %1 bon(s) numéro(s).").arg(nlBons->Text()));
 }

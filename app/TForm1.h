@@ -11,6 +11,7 @@ class TMemo;
 class TNumLabel;
 class TNumList;
 } // namespace Numtools
+class TAnnouncement;
 
 // The main window: the bet memo under "Votre pari", the "Tirage" button, the drawn numbers
 // under "Tirage", and along the bottom the count of bet lines that hold a drawn number.
@@ -33,5 +34,9 @@ public:
 public slots:
     // Draws, lists the draw, then counts the bet lines that hold a drawn number. A bet line
     // that is not an integer ends the click after the draw is shown: the count stays.
+    // Screen readers are told the draw as listed and the count, or the draw alone.
     void bnTirageClick(QObject* Sender);
+
+private:
+    TAnnouncement* FAnnouncement;
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // One click of "Tirage" on the real window with a valid bet: draw, list, count and the
 // repaint requests, without the painting itself.
+#include "LotoMain.h"
 #include "TForm1.h"
 
 #include <Numtools/TApplication.h>
@@ -31,7 +32,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication application(argc, argv);
-    application.Initialize();
+    SetUpProgram(application);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -56,7 +56,8 @@ NumtoolsDesignerPlugin::NumtoolsDesignerPlugin(QObject* parent)
     FControls = {
         new ControlPlugin(
             {QStringLiteral("Numtools::TNumLabel"),
-             QStringLiteral(":/numtools/designer/numlabel.png"), tr("Number label"),
+             QStringLiteral(":/numtools/designer/numlabel.png"),
+             tr("Number label; comes in disabled, as a display that takes no focus"),
              tr("A read-only field that shows a value through a number mask, as a plain "
                 "number, a currency amount or a percentage, right-aligned."),
              QString::fromUtf8(NumLabelXml),

@@ -7,7 +7,9 @@ The picture is a list of shapes on a 32 x 32 grid. Writes next to this script:
 - loto.png: 32 x 32 pixels, 16 colours, colour 0 transparent (a 4-bit palette PNG), each
   pixel the colour at its centre; and the same as loto.xpm, compiled into the program, which
   then reads its window icon without any image-format plugin;
-- loto-48.png, loto-64.png, loto-128.png: the launcher sizes, anti-aliased (RGBA);
+- loto-48.png, loto-64.png, loto-128.png: the launcher sizes, anti-aliased (RGBA); and the
+  same rows bare as loto-48.rgba, ..., which the program builds its window icon's larger
+  sizes from, again without an image reader;
 - loto.svg: the same shapes for the scalable launcher icon.
 Run it again after changing the picture.
 """
@@ -164,7 +166,7 @@ def launcher_icon(size):
             else:
                 row += bytes(4)
         rows.append(bytes(row))
-    return png(size, 6, 8, rows)
+    return rows, png(size, 6, 8, rows)
 
 
 def svg_icon():
@@ -200,7 +202,9 @@ def main():
     (here / "loto.xpm").write_text("\n".join(xpm) + "\n")
 
     for size in LAUNCHER_SIZES:
-        (here / f"loto-{size}.png").write_bytes(launcher_icon(size))
+        rows, picture = launcher_icon(size)
+        (here / f"loto-{size}.png").write_bytes(picture)
+        (here / f"loto-{size}.rgba").write_bytes(b"".join(rows))
     (here / "loto.svg").write_text(svg_icon())
 
 

@@ -91,7 +91,9 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     for (const LabelRow& r : LabelRows) {
         FMaskCaptions.append(new QLabel);
         grid->addWidget(FMaskCaptions.last(), row, 0);
-        grid->addWidget(new QLabel(QString::number(r.value)), row, 1);
+        FValueCaptions.append(new QLabel);
+        FValueCaptions.last()->setObjectName(QStringLiteral("value%1").arg(row));
+        grid->addWidget(FValueCaptions.last(), row, 1);
         for (std::size_t column = 0; column < NumericTypes.size(); ++column) {
             auto* label = new Numtools::TNumLabel(labels);
             label->setMinimumWidth(110);
@@ -102,10 +104,13 @@ GalleryWindow::GalleryWindow(QWidget* parent)
         }
         ++row;
     }
+    // Two lines of its own: a word-wrapped label would get the height of one line where
+    // the window is narrow, as layouts do not give a label the height for its width.
     auto* note = new QLabel(tr("Where the decimal separator is “,”, the first “,” of a mask is its "
-                               "decimal point: a thousand separator cannot stand before it."));
-    note->setWordWrap(true);
+                               "decimal point:\na thousand separator cannot stand before it."));
+    note->setObjectName(QStringLiteral("note"));
     grid->addWidget(note, row, 0, 1, grid->columnCount());
+    FNote = note;
 
     // The lists: the same bytes through different masks, sorted as texts or as drawn.
     auto* lists = new QGroupBox(tr("TNumList: the same bytes through each mask"));
@@ -169,6 +174,11 @@ void GalleryWindow::ShowNumbers() {
         setMask(FLists[i], ListColumns[i].mask);
         FLists[i]->ShowValues(DrawnNumbers);
     }
+
+    // Each row's value as written, with the locale's decimal separator.
+    for (qsizetype i = 0; i < FValueCaptions.size(); ++i)
+        FValueCaptions[i]->setText(
+            QString::number(LabelRows[i].value, 'g', 10).replace(u'.', settings.DecimalSeparator));
 
     // Captions: each row's mask as its labels store it, then each list's.
     qsizetype caption = 0;

@@ -34,6 +34,8 @@ private:
     QLabel* FSettings;
     // The stored masks: one caption for each row of labels, then one for each list.
     QList<QLabel*> FMaskCaptions;
+    QList<QLabel*> FValueCaptions;
+    QLabel* FNote = nullptr;
     QList<Numtools::TNumLabel*> FLabels;
     QList<Numtools::TNumList*> FLists;
 };

@@ -5,55 +5,45 @@
 #include <Numtools/MessageText.h>
 #include <Numtools/TApplication.h>
 #include <Numtools/TForm.h>
-#include <QAbstractNativeEventFilter>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QTimer>
-#include <xcb/xcb.h>
 
 namespace Numtools {
 
 namespace {
 
-// Qt does not notice when another X client destroys one of its windows: the widget lives
-// on, shown, with nothing on the screen. Ends the event loop when the main form's window
-// goes that way, as closing it would.
-class TDestroyWatch : public QAbstractNativeEventFilter {
-public:
-    explicit TDestroyWatch(const TApplication& Application)
-        : FApplication(Application) {}
-
-    bool nativeEventFilter(const QByteArray& Type, void* Message, qintptr*) override {
-        if (Type != "xcb_generic_event_t")
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(Message);
-        if ((event->response_type & ~0x80) != XCB_DESTROY_NOTIFY)
-            return false;
-        const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(Message);
-        const QWidget* main = FApplication.MainForm();
-        if (main && main->internalWinId() == destroyed->window)
-            QCoreApplication::exit(0);
-        return false;
+// Qt 6.4's label takes a paragraph's direction from its first strong character, even one
+// inside an isolate: a right-to-left quote would turn the whole sentence. The sentence
+// keeps the direction of its own words, which Text's isolates leave out.
+void KeepSentenceDirection(QMessageBox& Box, const QString& Text) {
+    auto* label = Box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return;
+    const Qt::LayoutDirection direction = Text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    // A label without text interaction paints in its own direction; one with it lays out
+    // its text in a document of its own.
+    label->setLayoutDirection(direction);
+    for (QTextDocument* document : label->findChildren<QTextDocument*>()) {
+        QTextOption option = document->defaultTextOption();
+        option.setTextDirection(direction);
+        document->setDefaultTextOption(option);
     }
-
-private:
-    const TApplication& FApplication;
-};
+}
 
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv)
-    , FDestroyWatch(std::make_unique<TDestroyWatch>(*this))
-    , FTitle(QFileInfo(applicationFilePath()).completeBaseName()) {
-    installNativeEventFilter(FDestroyWatch.get());
-}
+    , FTitle(QFileInfo(applicationFilePath()).completeBaseName()) {}
 
 // The forms go before the QApplication they live in.
 TApplication::~TApplication() {
     FForms.clear();
-    removeNativeEventFilter(FDestroyWatch.get());
 }
 
 TApplication& TApplication::Instance() {
@@ -86,10 +76,12 @@ void TApplication::HandleException(const std::exception& E) {
     const QString message = own ? own->Message() : QString::fromUtf8(E.what());
     const QString shown =
         own && own->Quoted() ? own->MessageQuoting(BoxQuote(*own->Quoted())) : message;
-    QMessageBox box(QMessageBox::Critical, FTitle, BoxText(shown), QMessageBox::Ok,
+    const QString text = BoxText(shown);
+    QMessageBox box(QMessageBox::Critical, FTitle, text, QMessageBox::Ok,
                     activeWindow() ? activeWindow() : FMainForm.data());
     // A bet line is shown as it was typed, never read as markup.
     box.setTextFormat(Qt::PlainText);
+    KeepSentenceDirection(box, text);
     box.setWindowModality(Qt::ApplicationModal);
     QTimer::singleShot(0, &box, [this, &box, &message] { Q_EMIT ExceptionBoxShown(box, message); });
     // The box takes its size as it is shown, after it was centred on its parent: keep it

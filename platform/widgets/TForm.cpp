@@ -4,6 +4,8 @@
 #include <Numtools/TControlProperties.h>
 #include <Numtools/TForm.h>
 #include <Numtools/TLayoutReader.h>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -12,8 +14,22 @@
 
 namespace Numtools {
 
+namespace {
+
+// A form that is a window reads as a window; Qt takes any other widget for a filler.
+QAccessibleInterface* FormAccessible(const QString&, QObject* Object) {
+    auto* form = qobject_cast<TForm*>(Object);
+    if (!form || !form->isWindow())
+        return nullptr;
+    return new QAccessibleWidget(form, QAccessible::Window);
+}
+
+} // namespace
+
 TForm::TForm(QWidget* AOwner)
     : QWidget(AOwner) {
+    [[maybe_unused]] static const bool readable =
+        (QAccessible::installFactory(FormAccessible), true);
     ControlTypes::ApplyColor(*this, QPalette::Window, FColor);
     setAutoFillBackground(true);
 }
@@ -35,10 +51,29 @@ void TForm::SetShowHint(bool Value) {
 
 void TForm::SetAutoSize(bool Value) {
     FAutoSize = Value;
-    if (Value)
+    if (isWindow()) {
+        // A window that fits its controls gains nothing from a larger size.
+        Qt::WindowFlags flags = windowFlags() | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+        flags.setFlag(Qt::WindowMaximizeButtonHint, !Value);
+        if (flags != windowFlags()) {
+            // New flags hide a window: show it again.
+            const bool shown = isVisible();
+            setWindowFlags(flags);
+            if (shown)
+                show();
+        }
+    }
+    if (Value) {
         FitToComponents();
+    } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
 }
 
+// The window manager is told the size as both the least and the most the window takes, so
+// that it offers no resizing.
 void TForm::FitToComponents() {
     QSize extent;
     for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -48,7 +83,7 @@ void TForm::FitToComponents() {
         extent = extent.expandedTo(QSize(place.right() + 1, place.bottom() + 1));
     }
     if (!extent.isEmpty())
-        resize(ControlTypes::BoundedExtent(extent));
+        setFixedSize(ControlTypes::BoundedExtent(extent));
 }
 
 void TForm::ReadLayout() {

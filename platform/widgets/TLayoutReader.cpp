@@ -7,9 +7,7 @@
 #include <Numtools/TLayoutReader.h>
 #include <Numtools/TNotifyEvent.h>
 #include <QApplication>
-#include <QFontDatabase>
 #include <QFontMetrics>
-#include <QHash>
 #include <QMetaEnum>
 #include <QMetaProperty>
 #include <QSet>
@@ -220,31 +218,6 @@ std::optional<bool> BooleanOf(const TValue& Value) {
     return std::nullopt;
 }
 
-// Layouts name the fonts of the machine they were designed on. "MS Sans Serif" is a bitmap
-// face that Linux lacks (its look-alikes draw every size at one height); Inter Display has
-// nearly its widths and exactly its line heights at the sizes layouts use, so the stored
-// positions fit. Where neither font is here, the system's sans-serif takes the place.
-// Each question to the font database costs a font-configuration lookup, and a layout names
-// the same family again and again: the answer is kept for the run.
-QString FamilyHere(const QString& Family) {
-    static const QHash<QString, QString> substitutes = {
-        {QStringLiteral("MS Sans Serif"), QStringLiteral("Inter Display")}};
-    static QHash<QString, QString> here;
-    auto found = here.constFind(Family);
-    if (found == here.cend()) {
-        const QString substitute = substitutes.value(Family);
-        QString family;
-        if (!substitute.isEmpty() && QFontDatabase::hasFamily(substitute))
-            family = substitute;
-        else if (QFontDatabase::hasFamily(Family))
-            family = Family;
-        else
-            family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-        found = here.insert(Family, family);
-    }
-    return *found;
-}
-
 // A negative height is the character height in pixels; a positive one the full cell
 // height, leading included, which the largest pixel size that fits is found for, in as many
 // font lookups as the height has bits.
@@ -352,7 +325,7 @@ private:
         if (Property == u"Font.Name") {
             if (Value.Kind != TValue::String || Value.Text.isEmpty())
                 throw WrongValue(Target, Property, Value);
-            font.setFamily(FamilyHere(Value.Text));
+            font.setFamily(Value.Text);
         } else if (Property == u"Font.Height") {
             constexpr int highest = TLayoutReader::MaxFontHeight;
             if (Value.Kind != TValue::Integer)

@@ -99,6 +99,16 @@ TEST(ExceptionDispatch, AnyStandardExceptionStopsAtTheLayerAndIsShown) {
     EXPECT_EQ(watch.Box.Text, "hors de portée.");
 }
 
+// The box's sentence runs in its own words' direction: a message in Hebrew reads right to
+// left, from its first character at the right.
+TEST(ExceptionDispatch, AMessageInARightToLeftLanguageIsLaidOutRightToLeft) {
+    ExceptionBoxWatch watch;
+    TApplication::Instance().Dispatch([] { throw std::runtime_error("ערך שגוי 12"); });
+    ASSERT_EQ(watch.Box.Count, 1);
+    ASSERT_TRUE(watch.Box.Sentence.Found);
+    EXPECT_EQ(watch.Box.Sentence.Direction, Qt::RightToLeft);
+}
+
 TEST(LocaleChange, ReadsTheLocaleSettingsAgain) {
     SetLocaleSettings(FormatSettings{u'#', u'~', QStringLiteral("X")});
     QEvent change(QEvent::LocaleChange);

@@ -12,6 +12,7 @@
 #include <Numtools/TLabel.h>
 #include <Numtools/TLayoutReader.h>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -90,8 +91,8 @@ Numbers: TNumList
     // The mask given after the decimals wins: assignments run in stored order.
     EXPECT_EQ(numbers->Mask(), "0.0");
     EXPECT_EQ(numbers->Items(), QStringList({"b", "a"}));
-    EXPECT_EQ(numbers->font().family(),
-              QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    EXPECT_EQ(QFontInfo(numbers->font()).family(),
+              QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family());
     EXPECT_EQ(numbers->font().pixelSize(), 15);
     EXPECT_TRUE(numbers->font().bold() && numbers->font().italic());
     EXPECT_EQ(numbers->accessibleName(), "Nombres");

@@ -100,6 +100,12 @@ TEST_P(WindowAfterLoading, ShowsAnEmptyListAZeroCountAndFocusesTheList) {
     for (const QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         extent |= child->geometry();
     EXPECT_EQ(form.size(), QSize(extent.right() + 1, extent.bottom() + 1));
+    // And keeps that size: neither resized nor maximised.
+    EXPECT_EQ(form.minimumSize(), form.size());
+    EXPECT_EQ(form.maximumSize(), form.size());
+    EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
 
     // The stored place, or the nearest one that keeps the whole window on the screen.
     const QRect area = form.screen()->availableGeometry();
@@ -121,6 +127,23 @@ TEST(ProgramIcon, IsThirtyTwoPixelsSquareInSixteenColoursAndTheInstalledPicture)
     EXPECT_EQ(installed.colorCount(), 16);
     EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32),
               installed.convertToFormat(QImage::Format_ARGB32));
+}
+
+// The window carries its own picture and the launcher's sizes, each as drawn for its size.
+TEST(ProgramIcon, TheWindowsIconHoldsEachLauncherSize) {
+    const QIcon icon = QApplication::windowIcon();
+    EXPECT_EQ(icon.availableSizes(), QList<QSize>({{32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+    EXPECT_EQ(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32),
+              ProgramIcon().convertToFormat(QImage::Format_ARGB32));
+    for (const int size : {48, 64, 128}) {
+        const QImage installed(QStringLiteral(LOTO_SOURCE_DIR "/app/icons/loto-%1.png").arg(size));
+        // Premultiplied, as a pixmap keeps it.
+        EXPECT_EQ(icon.pixmap(QSize(size, size))
+                      .toImage()
+                      .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  installed.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << size;
+    }
 }
 
 // The scalable icon and each launcher size show the same picture: drawn from the SVG at
@@ -211,9 +234,12 @@ TEST(MainWindowAccessibility, EachControlHasANameARoleAndAValue) {
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&form);
     ASSERT_TRUE(root);
     EXPECT_EQ(root->text(QAccessible::Name), "Simulation de tirages du Loto");
+    EXPECT_EQ(root->role(), QAccessible::Window);
     QStringList seen;
     for (int i = 0; i < root->childCount(); ++i) {
         QAccessibleInterface* control = root->child(i);
+        if (control->role() == QAccessible::Notification)
+            continue; // the announcements, below
         const QString object = control->object()->objectName();
         seen << object;
         ASSERT_TRUE(expected.contains(object)) << object.toStdString();
@@ -245,6 +271,53 @@ TEST(MainWindowAccessibility, EachControlHasANameARoleAndAValue) {
     for (int i = 0; i < list->childCount(); ++i)
         items << list->child(i)->text(QAccessible::Name);
     EXPECT_EQ(items, QStringList({"1", "10", "14", "2", "33", "43"}));
+}
+
+// The notifications of a window as each is shown: what a screen reader is told of, here
+// without a reader (Qt tells one of each notification that shows).
+class NotificationWatch : public QObject {
+public:
+    explicit NotificationWatch(QWidget& Window) {
+        for (QWidget* child : Window.findChildren<QWidget*>()) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(child);
+            if (accessible && accessible->role() == QAccessible::Notification)
+                child->installEventFilter(this);
+        }
+    }
+
+    QStringList Shown;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::Show)
+            Shown << QAccessible::queryAccessibleInterface(Watched)->text(QAccessible::Name);
+        return false;
+    }
+};
+
+// Nothing else speaks of its own accord after a click: the focus stays where it was, the
+// count is an unfocused label and the list's new items raise no event a reader speaks. A
+// notification tells the draw as listed and the count, or the draw alone when a bet line
+// fails, before the error box speaks for itself; the same text twice is told twice.
+TEST(MainWindowAccessibility, EachClickShowsANotificationOfTheDrawAndTheCount) {
+    ProcessRandom().SetState(0);
+    MainWindow window(FrenchSettings());
+    TForm1& form = *window.Form;
+    NotificationWatch notifications(form);
+    form.mePari->SetLines({"1", "2", "3", "4", "5", "6"});
+    window.Click();
+    EXPECT_EQ(QApplication::focusWidget(), form.nliTirage);
+    form.mePari->SetLines({"16", "8", "1", "2", "3", "x"});
+    window.Click();
+    ProcessRandom().SetState(0);
+    form.mePari->SetLines({"1", "2", "3", "4", "5", "6"});
+    window.Click();
+
+    EXPECT_EQ(notifications.Shown,
+              QStringList({"Tirage : 1, 10, 14, 2, 33, 43. 2 bon(s) numéro(s).",
+                           "Tirage : 16, 19, 21, 24, 5, 8.",
+                           "Tirage : 1, 10, 14, 2, 33, 43. 2 bon(s) numéro(s)."}));
+    EXPECT_EQ(window.Boxes.Box.Count, 1);
 }
 
 TEST(MainWindowFocus, EnterOnTheButtonDoesNotClickIt) {
@@ -296,7 +369,9 @@ void PrintTo(const BadLineCase& c, std::ostream* os) {
 
 class ErrorBoxForABadLine : public ::testing::TestWithParam<BadLineCase> {};
 
-// The message keeps the whole line; the box reads left to right and fits the screen.
+// The message keeps the whole line; the box reads left to right, as laid out on the screen:
+// from the opening quote at the left to the full stop at the right, whatever the direction
+// of the quoted text; and it fits the screen.
 TEST_P(ErrorBoxForABadLine, FitsTheScreenAndKeepsTheSentenceLeftToRight) {
     const BadLineCase& c = GetParam();
     MainWindow window(FrenchSettings());
@@ -309,6 +384,10 @@ TEST_P(ErrorBoxForABadLine, FitsTheScreenAndKeepsTheSentenceLeftToRight) {
     EXPECT_TRUE(box.Text.endsWith(c.quoteEnd + "\u2069' n'est pas une valeur entière correcte."))
         << box.Text.right(30).toStdString();
     EXPECT_FALSE(box.Text.isRightToLeft());
+    ASSERT_TRUE(box.Sentence.Found);
+    EXPECT_EQ(box.Sentence.Direction, Qt::LeftToRight);
+    EXPECT_TRUE(box.Sentence.StartsAtTheLeft);
+    EXPECT_TRUE(box.Sentence.EndsAtTheRight);
     EXPECT_TRUE(box.ScreenArea.contains(box.Frame))
         << box.Frame.x() << "," << box.Frame.y() << " " << box.Frame.width() << " x "
         << box.Frame.height() << " on " << box.ScreenArea.width() << " x "
@@ -317,7 +396,12 @@ TEST_P(ErrorBoxForABadLine, FitsTheScreenAndKeepsTheSentenceLeftToRight) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ErrorBoxForABadLine,
-    ::testing::Values(BadLineCase{"RightToLeft", "שלום ٣", "שלום ٣"},
+    ::testing::Values(BadLineCase{"Hebrew", "שלום 12", "שלום 12"},
+                      BadLineCase{"Arabic", "مرحبا ١٢", "مرحبا ١٢"},
+                      BadLineCase{"HebrewThenLatin", "שלום abc 7", "שלום abc 7"},
+                      BadLineCase{"LatinThenArabic", "7 abc مرحبا", "7 abc مرحبا"},
+                      BadLineCase{"LongHebrew", QString(40, u'ש') + u' ' + QString(200, u'ל'),
+                                  "ל…"},
                       BadLineCase{"InvisibleMark", "\u200F7", "<U+200F>7"},
                       BadLineCase{"FourThousandDigits", QString(4096, u'9'), "9…"},
                       BadLineCase{"FourThousandIdeographs", QString(4096, u'\u6F22'), "\u6F22…"},

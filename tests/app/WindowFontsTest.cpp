@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
-// The real window under the fonts of the desktop it runs on. CTest runs this program once for
-// each system sans-serif, with a font configuration of its own that also holds the program's
-// font, and once without the program's font; LOTO_CAPTION_FAMILY names the family the
-// captions must be drawn in.
+// The real window under the fonts of the desktop it runs on. CTest runs this program for each
+// system sans-serif with a font configuration of its own, once where the system has Inter
+// and once where it has none; LOTO_PROGRAM_FONT says which copy the program must use.
 #include "LocaleScope.h"
+#include "ProgramFont.h"
 #include "TForm1.h"
 
 #include <Numtools/Random.h>
@@ -61,12 +61,18 @@ QRect CaptionInk(const TLabel& label) {
         .translated(label.x(), label.y() + metrics.ascent());
 }
 
-TEST_F(WindowUnderFonts, CaptionsUseTheExpectedFamily) {
-    const QString expected = qEnvironmentVariable("LOTO_CAPTION_FAMILY");
-    ASSERT_FALSE(expected.isEmpty()) << "CTest names the family the captions must use";
+// The system's copy where there is one, so that a distribution may leave the program's out.
+TEST_F(WindowUnderFonts, TextIsDrawnInInterDisplayFromTheExpectedCopy) {
+    const QString source = qEnvironmentVariable("LOTO_PROGRAM_FONT");
+    ASSERT_TRUE(source == u"System" || source == u"Bundled") << "CTest names the copy";
+    EXPECT_EQ(InstallProgramFont(),
+              source == u"System" ? TProgramFontSource::System : TProgramFontSource::Bundled);
     for (const TLabel* label : Captions())
-        EXPECT_EQ(QFontInfo(label->font()).family(), expected) << label->text().toStdString();
-    EXPECT_EQ(QFontInfo(Form->mePari->font()).family(), expected);
+        EXPECT_EQ(QFontInfo(label->font()).family(), "Inter Display")
+            << label->text().toStdString();
+    EXPECT_EQ(QFontInfo(Form->mePari->font()).family(), "Inter Display");
+    EXPECT_EQ(QFontInfo(Form->nliTirage->font()).family(), "Inter Display");
+    EXPECT_EQ(QFontInfo(Form->nlBons->font()).family(), "Inter Display");
 }
 
 TEST_F(WindowUnderFonts, NoCaptionCrossesAnotherControlOrLeavesItsBox) {

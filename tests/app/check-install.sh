@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 # SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and checks what a desktop needs: the program,
-# its desktop entry, its launcher icons in the hicolor theme and its metainfo, each valid,
+# its desktop entry (with French keywords), its launcher icons in the hicolor theme and its metainfo, each valid,
 # and a software catalog composed from the installed tree without any issue.
 # Usage: check-install.sh <build dir> <scratch prefix> <application id>
 set -euo pipefail
@@ -37,6 +37,9 @@ done
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" ||
     { echo "the desktop entry names another icon" >&2; exit 1; }
+# A French desktop finds the program by French words too.
+grep -qx 'Keywords\[fr\]=.*tirage;.*' "$prefix/share/applications/$id.desktop" ||
+    { echo "the desktop entry has no French keywords" >&2; exit 1; }
 
 # Pedantic: any remark at all fails, hints and pedantic notes included.
 report=$(appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml")

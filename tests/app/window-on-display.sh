@@ -3,45 +3,31 @@
 # SPDX-License-Identifier: MIT
 # Starts the built program on a virtual display of the given size under the given LANG,
 # waits for its window to appear by its caption and checks its place: 639, 708, or moved
-# just enough to be wholly on the screen; and its class, the application id that ties it to
-# its launcher. Then destroys the window from another client, as a misbehaving tool might:
-# the program must end as if it had been closed.
-# Without Xvfb or xdotool it says which is missing and exits 77, which CTest reports as
-# skipped.
+# just enough to be wholly on the screen; its class, the application id that ties it to
+# its launcher, and its icon in each launcher size. Then destroys the window from another
+# client, as a misbehaving tool might: the program must end as if it had been closed.
+# Without Xvfb, xdotool or xprop it says which is missing and exits 77, which CTest reports
+# as skipped.
 # Usage: window-on-display.sh <program> <LANG> <width>x<height> <application id>
 set -euo pipefail
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null ||
-        { echo "skipped: $tool is not installed (Debian: xvfb xdotool; scripts/deps test)"; exit 77; }
-done
 program=$1
 export LANG=$2
 screen=$3
 id=$4
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-fd_file=$(mktemp)
-# -noreset: the program's display check closes its connection just before Qt opens one;
-# a server that resets when its last client leaves may refuse that one meanwhile.
-Xvfb -displayfd 1 -screen 0 "${screen}x24" -nolisten tcp -noreset >"$fd_file" 2>/dev/null &
-xvfb=$!
+. "$(dirname "$0")/virtual-display.sh"
+need_tools Xvfb xdotool xprop
+xvfb=
 program_pid=
 cleanup() {
     set +e
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
-    kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-    rm -f "$fd_file"
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
     return 0
 }
 trap cleanup EXIT
-
-for _ in $(seq 100); do
-    [ -s "$fd_file" ] && break
-    sleep 0.1
-done
-display=$(head -n1 "$fd_file")
-[ -n "$display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$display
+start_display "$screen"
 
 "$program" &
 program_pid=$!
@@ -63,6 +49,11 @@ echo "window ${WIDTH}x$HEIGHT at $X,$Y on a $screen screen under LANG=$LANG"
 
 classes=$(xdotool search --class "^${id//./\\.}\$" || true)
 grep -qx "$window" <<<"$classes" || { echo "the window's class is not $id" >&2; exit 1; }
+
+# The window's icon in each size a task switcher may want.
+icons=$(xprop -id "$window" -notype _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+[ "$icons" = "Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) Icon (128 x 128) " ] ||
+    { echo "the window's icons: $icons" >&2; exit 1; }
 
 xdotool windowclose "$window"
 for _ in $(seq 50); do

@@ -3,6 +3,7 @@
 #include "QStringPrinter.h"
 
 #include <QIcon>
+#include <QMetaProperty>
 #include <QPluginLoader>
 #include <QStringList>
 #include <QVariant>
@@ -70,6 +71,7 @@ struct ControlCase {
     QString className;
     QString includeFile;
     QString base;
+    bool enabled; // as created, and as the tool tip must warn when not
 };
 
 void PrintTo(const ControlCase& c, std::ostream* os) {
@@ -87,6 +89,8 @@ TEST_P(DesignerControl, DescribesItselfAndCreatesTheControl) {
     EXPECT_FALSE(control->icon().isNull());
     EXPECT_FALSE(control->icon().pixmap(22, 22).isNull());
     EXPECT_FALSE(control->toolTip().isEmpty());
+    EXPECT_EQ(control->toolTip().contains(u"disabled"), !c.enabled)
+        << control->toolTip().toStdString();
     EXPECT_FALSE(control->whatsThis().isEmpty());
     EXPECT_FALSE(control->isContainer());
     EXPECT_EQ(SnippetClasses(control->domXml()), std::pair(c.className, c.base));
@@ -97,13 +101,15 @@ TEST_P(DesignerControl, DescribesItselfAndCreatesTheControl) {
     EXPECT_EQ(widget->parentWidget(), &parent);
     EXPECT_EQ(QString::fromLatin1(widget->metaObject()->className()), c.className);
     EXPECT_TRUE(widget->inherits(c.base.toLatin1().constData()));
+    EXPECT_EQ(widget->isEnabled(), c.enabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, DesignerControl,
                          ::testing::Values(ControlCase{"label", "Numtools::TNumLabel",
-                                                       "<Numtools/TNumLabel.h>", "QLineEdit"},
+                                                       "<Numtools/TNumLabel.h>", "QLineEdit",
+                                                       false},
                                            ControlCase{"list", "Numtools::TNumList",
-                                                       "<Numtools/TNumList.h>", "QListView"}),
+                                                       "<Numtools/TNumList.h>", "QListView", true}),
                          [](const auto& info) { return info.param.name; });
 
 // Properties written by name, as Designer's property sheet and QUiLoader write them, in
@@ -134,6 +140,21 @@ TEST_P(DesignerProperty, WritesAndReadsByName) {
 }
 
 const QString Label = QStringLiteral("Numtools::TNumLabel");
+
+// Designer's property editor has editors for int, not for the label's 16-bit Decimals: the
+// property system sees an int, which Designer shows and saves.
+TEST(DesignerPropertyEditor, SeesTheLabelsDecimalsAsAnEditableInt) {
+    QDesignerCustomWidgetInterface* control = Control(Label);
+    ASSERT_NE(control, nullptr);
+    const std::unique_ptr<QWidget> widget(control->createWidget(nullptr));
+    const QMetaObject& meta = *widget->metaObject();
+    const QMetaProperty decimals = meta.property(meta.indexOfProperty("Decimals"));
+    ASSERT_TRUE(decimals.isValid());
+    EXPECT_EQ(decimals.metaType(), QMetaType::fromType<int>());
+    EXPECT_TRUE(decimals.isWritable());
+    EXPECT_TRUE(decimals.isDesignable());
+    EXPECT_TRUE(decimals.isStored());
+}
 const QString List = QStringLiteral("Numtools::TNumList");
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,6 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
                      Label,
                      {{"Decimals", 0}},
                      {{"Mask", "0."}, {"Decimals", "0"}}},
+        // Designer's editor takes any int: one the label cannot hold changes nothing.
+        PropertyCase{"label_decimals_out_of_range_are_refused",
+                     Label,
+                     {{"Decimals", 3}, {"Decimals", -1}, {"Decimals", 65536}},
+                     {{"Decimals", "3"}, {"Mask", "0.000"}}},
         PropertyCase{"label_percentage_by_key",
                      Label,
                      {{"NumericType", "ntPercentage"}, {"Mask", "0.#"}, {"Value", 0.125}},

@@ -11,7 +11,6 @@
 #include <memory>
 #include <vector>
 
-class QAbstractNativeEventFilter;
 class QMessageBox;
 
 namespace Numtools {
@@ -45,8 +44,7 @@ public:
     /// The first form created, or nullptr.
     QWidget* MainForm() const { return FMainForm; }
 
-    /// Shows the main form and runs the event loop until it closes, or until another
-    /// client destroys its window: then the program ends as if it had been closed.
+    /// Shows the main form and runs the event loop until it closes.
     int Run();
 
     ///@{
@@ -90,7 +88,6 @@ protected:
     bool notify(QObject* Receiver, QEvent* Event) override;
 
 private:
-    std::unique_ptr<QAbstractNativeEventFilter> FDestroyWatch;
     std::vector<std::unique_ptr<QWidget>> FForms;
     QPointer<QWidget> FMainForm;
     QString FTitle;

@@ -44,7 +44,7 @@ public:
     ///@}
     ///@{
     /// Fits the client area to the extent of the components, up to ControlTypes::MaxExtent
-    /// each way.
+    /// each way, and keeps it there: the window can be neither resized nor maximised.
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool Value);
     ///@}

@@ -25,7 +25,9 @@ namespace Numtools {
 /// assigned in stored order, so that a property may depend on one assigned before it.
 /// Besides the components' published properties, every component takes Left, Top, Width,
 /// Height, Name, Enabled, TabStop, TabOrder, the Font.* group, and AccessibleName and
-/// AccessibleDescription, what assistive technology says of it.
+/// AccessibleDescription, what assistive technology says of it. Font.Name is the family
+/// as stored; which face draws a family this machine lacks is the program's choice
+/// (QFont::insertSubstitution), or Qt's fallback.
 ///
 /// A name is an ASCII letter or "_", then ASCII letters, digits and "_"; blanks, around
 /// the parts of a line and inside a value, are spaces and tabs. A line of blanks, or of
