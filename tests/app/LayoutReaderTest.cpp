@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
+#include "LocaleScope.h"
 #include "QStringPrinter.h"
 
 #include <Numtools/ELayoutError.h>
@@ -51,6 +52,8 @@ protected:
         return TLayoutReader(QStringLiteral("Test.layout"), text).Read(Form);
     }
 
+    // Masks read in locale form: these tests write them with English separators.
+    LocaleScope FLocale{EnglishSettings()};
     TTestForm Form;
 };
 
