@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <limits>
+#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -61,7 +64,34 @@ struct RunResult {
 inline constexpr double StepsPerDraw =
     49.0 / 49 + 49.0 / 48 + 49.0 / 47 + 49.0 / 46 + 49.0 / 45 + 49.0 / 44;
 
+// The variance of the steps a draw takes: the k-th number's candidates are geometric with
+// success 1 - k/49, of variance (k/49) / (1 - k/49)^2 = 49k / (49 - k)^2. About 0.36: a
+// draw takes 6.33 steps, give or take 0.6.
+inline constexpr double StepsPerDrawVariance = 49.0 * 1 / (48 * 48) + 49.0 * 2 / (47 * 47) +
+                                               49.0 * 3 / (46 * 46) + 49.0 * 4 / (45 * 45) +
+                                               49.0 * 5 / (44 * 44);
+
+// The most draws one run takes. Their steps, about 6.33 * 10^18 give or take a few 10^9,
+// and the margins of StretchLength stay well inside 64 bits (1.8 * 10^19), so every step
+// count of the run is exact.
+inline constexpr std::uint64_t MaxRunDraws = 1'000'000'000'000'000'000;
+
 namespace DrawRunnerDetail {
+
+// Steps for a stretch that holds the next `left` draws (at most MaxRunDraws). They take
+// left * StepsPerDraw steps on average, give or take sigma = sqrt(left *
+// StepsPerDrawVariance); six sigma either side is missed once in 10^9 runs, and a miss only
+// costs one more stretch. A long run gets a stretch six sigma short of its draws, so that
+// the cap of `left` draws almost never falls inside its long chunks (which would have one
+// walked again on one core): the few thousand draws left then make a short stretch of small
+// chunks. At 2^20 draws or fewer (a few milliseconds' walk) one stretch six sigma too long
+// holds them all; 64 steps more, some ten draws, cover the first draw's entry into the
+// stretch and the last draw's own steps, which the sigma of a few draws does not.
+inline std::uint64_t StretchLength(std::uint64_t left) {
+    const double mean = static_cast<double>(left) * StepsPerDraw;
+    const double spread = 6 * std::sqrt(static_cast<double>(left) * StepsPerDrawVariance);
+    return static_cast<std::uint64_t>(left > (1u << 20) ? mean - spread : mean + spread + 64);
+}
 
 inline constexpr std::uint64_t Unlimited = std::numeric_limits<std::uint64_t>::max();
 
@@ -148,21 +178,36 @@ struct Chunk {
         std::uint32_t OwnDraws = 0;
     };
 
+    // Ready for another chunk; the buffers keep their room, so a worker allocates nothing
+    // once each slot has been used.
+    void Reset(const Tally& empty) {
+        Main = empty;
+        MainDraws = 0;
+        MainExit = 0;
+        Complete = false;
+        Entries.clear();
+        States.clear();
+    }
+
     Tally Main;
     std::uint64_t MainDraws = 0;
     std::uint64_t MainExit = 0; // where the draw after the chunk's last one starts
     bool Complete = false;
     std::vector<Meeting> Entries; // by entry position; [0] is the main walk
+    // The states where the main walk's first draws start, then the state after them, each
+    // with the number of draws before it; sorted by state to be looked up.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> States;
 };
 
+// The per-chunk counting: walks the chunk of `length` steps from `startState` into
+// chunk.Main, and finds where the walks from its first few entries meet the main walk.
 template <class Tally>
 void WalkChunk(Chunk<Tally>& chunk, std::uint32_t startState, std::uint64_t length,
                const RunSettings& settings) {
     const std::uint32_t startSteps = Numtools::RandomGenerator(startState).StepsFromZero();
     Numtools::RandomGenerator generator(startState);
-    // The states where the main walk's first draws start, then the state after them, each
-    // with the number of draws before it; sorted by state to be looked up.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> states{{startState, 0}};
+    auto& states = chunk.States;
+    states.emplace_back(startState, 0);
     std::uint64_t steps = 0;
     for (std::uint32_t draws = 1; draws <= settings.MergeDraws && steps < length; ++draws) {
         chunk.Main.Add(Draw(generator));
@@ -206,6 +251,187 @@ void WalkChunk(Chunk<Tally>& chunk, std::uint32_t startState, std::uint64_t leng
     chunk.Complete = true;
 }
 
+// Takes back the draws a chunk's main walk added: a chunk that is not joined must leave no
+// trace in counts shared beyond its tally.
+template <class Tally>
+void TakeBack(Chunk<Tally>& chunk, std::uint32_t startState) {
+    Numtools::RandomGenerator main(startState);
+    for (std::uint64_t d = 0; d < chunk.MainDraws; ++d)
+        chunk.Main.Remove(Draw(main));
+}
+
+// How a stretch of `length` steps from `state` is cut into chunks.
+struct ChunkPlan {
+    ChunkPlan(std::uint32_t state, std::uint64_t length, const RunSettings& settings,
+              unsigned workers)
+        : State(state)
+        , Length(length) {
+        // About 32 chunks per worker, so that the cores finish within a small share of the
+        // run of each other; at least 2^12 steps (some 650 draws), so that the entry walks,
+        // which meet the main walk within a few draws, stay a small part of a chunk's work;
+        // at most 2^22 steps (a few milliseconds' walk), so that a stop is seen soon and a
+        // chunk walked again while joining costs little.
+        Steps = settings.ChunkSteps != 0
+                    ? settings.ChunkSteps
+                    : std::clamp<std::uint64_t>(length / (std::uint64_t{workers} * 32), 1u << 12,
+                                                1u << 22);
+        Count = std::max<std::uint64_t>(1, length / Steps + (length % Steps != 0));
+    }
+
+    std::uint64_t Start(std::uint64_t i) const { return i * Steps; }
+    std::uint64_t LengthOf(std::uint64_t i) const {
+        return std::min(Steps, Length - std::min(Length, Start(i)));
+    }
+    std::uint32_t StateAt(std::uint64_t i) const {
+        Numtools::RandomGenerator generator(State);
+        generator.Skip(Start(i));
+        return generator.State();
+    }
+
+    std::uint32_t State;
+    std::uint64_t Length;
+    std::uint64_t Steps = 0;
+    std::uint64_t Count = 0;
+};
+
+// Walks the chunks of a plan on worker threads, a few ahead of the join and no more, so that
+// memory stays the same however long the stretch: chunk i lives in slot i modulo the
+// window until it is released. With one worker, the chunks are walked on the caller's
+// thread as they are asked for. A fault on a worker (no memory) stops the others and is
+// raised again by Walked.
+template <class Tally>
+class ChunkPipeline {
+public:
+    // Chunks each worker may walk ahead of the join: enough that none waits while the join
+    // takes the chunks it has finished, few enough that the slots stay small.
+    static constexpr unsigned AheadPerWorker = 4;
+
+    ChunkPipeline(const ChunkPlan& plan, const Tally& empty, const RunSettings& settings,
+                  unsigned workers)
+        : FPlan(plan)
+        , FEmpty(empty)
+        , FSettings(settings)
+        , FWorkers(static_cast<unsigned>(std::min<std::uint64_t>(workers, plan.Count)))
+        , FSlots(FWorkers > 1 ? std::uint64_t{FWorkers} * AheadPerWorker : 1, Chunk<Tally>(empty))
+        , FWalked(FSlots.size(), false) {
+        if (FWorkers <= 1)
+            return;
+        try {
+            FThreads.reserve(FWorkers);
+            for (unsigned i = 0; i < FWorkers; ++i)
+                FThreads.emplace_back([this] { Work(); });
+        } catch (...) {
+            Abort();
+            throw;
+        }
+    }
+    ChunkPipeline(const ChunkPipeline&) = delete;
+    ChunkPipeline& operator=(const ChunkPipeline&) = delete;
+    ~ChunkPipeline() { Abort(); }
+
+    // Chunk i, walked (wholly, or up to a stop), asked for in order from 0; nullptr when a
+    // stop came before any worker took it.
+    Chunk<Tally>* Walked(std::uint64_t i) {
+        const std::size_t at = i % FSlots.size();
+        if (FThreads.empty()) {
+            if (Stopping())
+                return nullptr;
+            FSlots[at].Reset(FEmpty);
+            WalkChunk(FSlots[at], FPlan.StateAt(i), FPlan.LengthOf(i), FSettings);
+            FWalked[at] = true;
+            FNext = i + 1;
+            return &FSlots[at];
+        }
+        std::unique_lock lock(FMutex);
+        FChanged.wait(lock,
+                      [&] { return FFault || FWalked[at] || (i >= FNext && FIdle == FWorkers); });
+        if (FFault)
+            std::rethrow_exception(FFault);
+        return FWalked[at] ? &FSlots[at] : nullptr;
+    }
+
+    // Chunk i is joined: its slot may hold another.
+    void Release(std::uint64_t i) {
+        {
+            const std::lock_guard lock(FMutex);
+            FWalked[i % FSlots.size()] = false;
+            FReleased = i + 1;
+        }
+        FChanged.notify_all();
+    }
+
+    // Lets the workers go, then takes back the draws of the chunks walked from `first` on
+    // (none of them joined).
+    void TakeBackFrom(std::uint64_t first) {
+        Abort();
+        for (std::uint64_t i = first; i < FNext; ++i) {
+            if (FWalked[i % FSlots.size()])
+                TakeBack(FSlots[i % FSlots.size()], FPlan.StateAt(i));
+        }
+    }
+
+private:
+    bool Stopping() const {
+        return FSettings.Stop && FSettings.Stop->load(std::memory_order_relaxed);
+    }
+
+    void Work() {
+        std::unique_lock lock(FMutex);
+        for (;;) {
+            FChanged.wait(lock, [&] {
+                return FAborted || Stopping() || FNext >= FPlan.Count ||
+                       FNext < FReleased + FSlots.size();
+            });
+            if (FAborted || Stopping() || FNext >= FPlan.Count)
+                break;
+            const std::uint64_t i = FNext++;
+            lock.unlock();
+            Chunk<Tally>& slot = FSlots[i % FSlots.size()];
+            std::exception_ptr fault;
+            try {
+                slot.Reset(FEmpty);
+                WalkChunk(slot, FPlan.StateAt(i), FPlan.LengthOf(i), FSettings);
+            } catch (...) {
+                fault = std::current_exception();
+            }
+            lock.lock();
+            if (fault) {
+                FFault = fault;
+                FAborted = true;
+            }
+            FWalked[i % FSlots.size()] = !fault;
+            FChanged.notify_all();
+        }
+        ++FIdle;
+        FChanged.notify_all();
+    }
+
+    // Lets the workers go and waits for them.
+    void Abort() {
+        {
+            const std::lock_guard lock(FMutex);
+            FAborted = true;
+        }
+        FChanged.notify_all();
+        FThreads.clear();
+    }
+
+    const ChunkPlan& FPlan;
+    const Tally& FEmpty;
+    const RunSettings& FSettings;
+    unsigned FWorkers;
+    std::vector<Chunk<Tally>> FSlots;
+    std::mutex FMutex;
+    std::condition_variable FChanged;
+    std::vector<bool> FWalked;   // by slot, under the mutex
+    std::uint64_t FNext = 0;     // the next chunk a worker takes
+    std::uint64_t FReleased = 0; // the chunks before it are joined
+    unsigned FIdle = 0;          // workers that take no more chunks
+    bool FAborted = false;
+    std::exception_ptr FFault;
+    std::vector<std::jthread> FThreads; // last: they go first, while the rest is there
+};
+
 // The draws that start in the first `length` steps from `state`, the first of them at
 // `entry`, at most `cap` of them. Exit is where the draw after the last one starts.
 template <class Tally>
@@ -219,96 +445,72 @@ struct Stretch {
     bool Complete = true;
 };
 
+// Joins chunk i of the plan, walked from its first position, to the stretch, whose next draw
+// starts `entry` steps into the chunk. Returns where the draw after the chunk's last one
+// starts, from the chunk's start.
+template <class Tally>
+std::uint64_t JoinChunk(Stretch<Tally>& stretch, Chunk<Tally>& chunk, const ChunkPlan& plan,
+                        std::uint64_t i, std::uint64_t entry, std::uint64_t cap) {
+    const std::uint64_t length = plan.LengthOf(i);
+    const bool met = entry == 0 || (entry < chunk.Entries.size() && chunk.Entries[entry].Met);
+    std::uint64_t draws = chunk.MainDraws;
+    std::uint64_t exit = chunk.MainExit;
+    if (met && entry != 0) {
+        const auto& meeting = chunk.Entries[entry];
+        draws = draws - meeting.MainDraws + meeting.OwnDraws;
+    }
+    const std::uint32_t startState = plan.StateAt(i);
+    Numtools::RandomGenerator main(startState), own(startState);
+    own.Skip(entry);
+    if (!met || stretch.Draws + draws > cap) {
+        // The walk from the true entry never met the main walk, or the cap falls inside the
+        // chunk: walk it again from the true entry.
+        const std::uint32_t startSteps = Numtools::RandomGenerator(startState).StepsFromZero();
+        std::uint64_t mainSteps = 0;
+        Walk<true>(main, startSteps, mainSteps, length, Unlimited, chunk.Main);
+        exit = entry;
+        draws = Walk<false>(own, startSteps, exit, length, cap - stretch.Draws, chunk.Main).Draws;
+    } else if (entry != 0) {
+        // Exchange the main walk's first draws for the entry's own, drawn again.
+        const auto& meeting = chunk.Entries[entry];
+        for (std::uint32_t d = 0; d < meeting.MainDraws; ++d)
+            chunk.Main.Remove(Draw(main));
+        for (std::uint32_t d = 0; d < meeting.OwnDraws; ++d)
+            chunk.Main.Add(Draw(own));
+    }
+    stretch.Counts += chunk.Main;
+    stretch.Draws += draws;
+    stretch.Exit = plan.Start(i) + exit;
+    return exit;
+}
+
 template <class Tally>
 Stretch<Tally> RunStretch(std::uint32_t state, std::uint64_t entry, std::uint64_t length,
                           std::uint64_t cap, const Tally& empty, const RunSettings& settings) {
     const unsigned workers = std::max(1u, settings.Workers);
-    const std::uint64_t chunkSteps =
-        settings.ChunkSteps != 0
-            ? settings.ChunkSteps
-            : std::clamp<std::uint64_t>(length / (workers * 32u), 1u << 12, 1u << 22);
-    const std::uint64_t count = std::max<std::uint64_t>(1, (length + chunkSteps - 1) / chunkSteps);
-    const auto chunkStart = [&](std::uint64_t i) {
-        return i * chunkSteps;
-    };
-    const auto chunkLength = [&](std::uint64_t i) {
-        return std::min(chunkSteps, length - std::min(length, chunkStart(i)));
-    };
-    const auto stateAt = [state](std::uint64_t steps) {
-        Numtools::RandomGenerator generator(state);
-        generator.Skip(steps);
-        return generator.State();
-    };
-
-    std::vector<Chunk<Tally>> chunks(count, Chunk<Tally>(empty));
-    std::atomic<std::uint64_t> next{0};
-    const auto work = [&] {
-        for (std::uint64_t i; (i = next.fetch_add(1)) < count;) {
-            if (settings.Stop && settings.Stop->load(std::memory_order_relaxed))
-                return;
-            WalkChunk(chunks[i], stateAt(chunkStart(i)), chunkLength(i), settings);
-        }
-    };
-    if (workers == 1 || count == 1) {
-        work();
-    } else {
-        std::vector<std::jthread> threads;
-        for (unsigned i = 0; i < std::min<std::uint64_t>(workers, count); ++i)
-            threads.emplace_back(work);
-    }
+    const ChunkPlan plan(state, length, settings, workers);
+    ChunkPipeline<Tally> pipeline(plan, empty, settings, workers);
 
     // Join in order: each chunk's true entry is where the previous one's last draw ends.
     Stretch<Tally> stretch(empty);
     stretch.Exit = entry;
     std::uint64_t i = 0;
-    for (; i < count; ++i) {
-        Chunk<Tally>& chunk = chunks[i];
-        if (!chunk.Complete) {
+    for (; i < plan.Count; ++i) {
+        Chunk<Tally>* chunk = pipeline.Walked(i);
+        if (!chunk || !chunk->Complete) {
             stretch.Complete = false;
             break;
         }
-        const std::uint64_t chunkLen = chunkLength(i);
-        const bool met = entry == 0 || (entry < chunk.Entries.size() && chunk.Entries[entry].Met);
-        std::uint64_t draws = chunk.MainDraws;
-        std::uint64_t exit = chunk.MainExit;
-        if (met && entry != 0) {
-            const auto& meeting = chunk.Entries[entry];
-            draws = draws - meeting.MainDraws + meeting.OwnDraws;
-        }
-        const std::uint32_t startState = stateAt(chunkStart(i));
-        Numtools::RandomGenerator main(startState), own(startState);
-        own.Skip(entry);
-        if (!met || stretch.Draws + draws > cap) {
-            const std::uint32_t startSteps = Numtools::RandomGenerator(startState).StepsFromZero();
-            std::uint64_t mainSteps = 0;
-            Walk<true>(main, startSteps, mainSteps, chunkLen, Unlimited, chunk.Main);
-            exit = entry;
-            draws =
-                Walk<false>(own, startSteps, exit, chunkLen, cap - stretch.Draws, chunk.Main).Draws;
-        } else if (entry != 0) {
-            // Exchange the main walk's first draws for the entry's own, drawn again.
-            const auto& meeting = chunk.Entries[entry];
-            for (std::uint32_t d = 0; d < meeting.MainDraws; ++d)
-                chunk.Main.Remove(Draw(main));
-            for (std::uint32_t d = 0; d < meeting.OwnDraws; ++d)
-                chunk.Main.Add(Draw(own));
-        }
-        stretch.Counts += chunk.Main;
-        stretch.Draws += draws;
-        stretch.Exit = chunkStart(i) + exit;
+        const std::uint64_t exit = JoinChunk(stretch, *chunk, plan, i, entry, cap);
+        pipeline.Release(i);
         if (stretch.Draws == cap) {
             ++i;
             break;
         }
-        entry = exit - chunkLen;
+        entry = exit - plan.LengthOf(i);
     }
-    if constexpr (requires { Tally::SharedCounts; }) {
-        for (; i < count; ++i) {
-            Numtools::RandomGenerator main(stateAt(chunkStart(i)));
-            for (std::uint64_t d = 0; d < chunks[i].MainDraws; ++d)
-                chunks[i].Main.Remove(Draw(main));
-        }
-    }
+    if constexpr (requires { Tally::SharedCounts; })
+        pipeline.TakeBackFrom(i);
     return stretch;
 }
 
@@ -326,20 +528,17 @@ RunResult<Tally> Finish(Stretch<Tally>&& stretch, std::uint32_t state, std::uint
 
 } // namespace DrawRunnerDetail
 
-// The first `draws` draws from `state`.
+// The first `draws` draws from `state`, at most MaxRunDraws. Memory stays the same
+// however many: the chunks are walked a few ahead of the join and no more.
 template <class Tally>
 RunResult<Tally> RunDraws(std::uint32_t state, std::uint64_t draws, const Tally& empty,
                           const RunSettings& settings) {
     using namespace DrawRunnerDetail;
-    // Stretches sized to hold a little fewer draws than are left; the last one a few more.
     RunResult<Tally> result(empty);
     std::uint64_t offset = 0, entry = 0;
     while (result.Draws < draws) {
         const std::uint64_t left = draws - result.Draws;
-        const double spread = 6 * 0.6 * std::sqrt(static_cast<double>(left));
-        const double steps = static_cast<double>(left) * StepsPerDraw;
-        const auto length =
-            static_cast<std::uint64_t>(left > (1u << 20) ? steps - spread : steps + spread + 64);
+        const std::uint64_t length = StretchLength(left);
         Numtools::RandomGenerator start(state);
         start.Skip(offset);
         Stretch<Tally> stretch = RunStretch(start.State(), entry, length, left, empty, settings);

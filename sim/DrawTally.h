@@ -2,7 +2,6 @@
 #pragma once
 
 #include "BetLines.h"
-#include "LottoDraw.h"
 
 #include <array>
 #include <cstdint>
@@ -43,12 +42,9 @@ public:
 private:
     // Adds one for the draw, or subtracts one through unsigned wrap-around.
     void Count(const TDraw& draw, std::uint64_t one) noexcept {
-        unsigned hits = 0;
-        for (const std::uint8_t number : draw) {
-            hits += FHitTable[number];
+        FHits[HitsOf(FHitTable, draw)] += one;
+        for (const std::uint8_t number : draw)
             FNumbers[number] += one;
-        }
-        FHits[hits] += one;
     }
 
     HitTable FHitTable;

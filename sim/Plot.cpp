@@ -2,6 +2,8 @@
 #include "Plot.h"
 
 #include <Numtools/FormatFloat.h>
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -118,25 +120,39 @@ bool IsPlotFileName(const QString& fileName) {
 }
 
 QString WritePlot(const SimReport& report, const QString& fileName, QSize size) {
+    // Drawn in memory, then written and checked: neither Qt SVG nor the image writer says
+    // when the file lost what they wrote.
+    QBuffer picture;
+    picture.open(QIODevice::WriteOnly);
     if (QFileInfo(fileName).suffix().toLower() == u"svg") {
         QSvgGenerator svg;
-        svg.setFileName(fileName);
+        svg.setOutputDevice(&picture);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setTitle(QStringLiteral("loto-sim"));
         QPainter painter;
         if (!painter.begin(&svg))
-            return QStringLiteral("impossible d'écrire « %1 »").arg(fileName);
+            return QStringLiteral("impossible de dessiner le graphique « %1 »").arg(fileName);
         DrawChart(painter, report, size);
         painter.end();
-        return {};
+    } else {
+        QImage image(size, QImage::Format_RGB32);
+        if (image.isNull())
+            return QStringLiteral("mémoire insuffisante pour le graphique « %1 »").arg(fileName);
+        {
+            QPainter painter(&image);
+            DrawChart(painter, report, size);
+        }
+        if (!image.save(&picture, "PNG"))
+            return QStringLiteral("impossible de coder le graphique « %1 »").arg(fileName);
     }
-    QImage image(size, QImage::Format_RGB32);
-    {
-        QPainter painter(&image);
-        DrawChart(painter, report, size);
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(picture.data()) != picture.data().size() || !file.flush()) {
+        return QStringLiteral("impossible d'écrire « %1 » : %2").arg(fileName, file.errorString());
     }
-    if (!image.save(fileName, "PNG"))
-        return QStringLiteral("impossible d'écrire « %1 »").arg(fileName);
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return QStringLiteral("impossible d'écrire « %1 » : %2").arg(fileName, file.errorString());
     return {};
 }

@@ -139,6 +139,7 @@ QJsonObject ReportObject(const SimReport& report) {
                        {"draws", Number(report.Counts.Draws())},
                        {"start_state", Number(report.StartState)},
                        {"skip", Number(report.Skip)},
+                       {"skipped_draws", Number(report.SkippedDraws)},
                        {"end_state", Number(report.EndState)},
                        {"bet", lines},
                        {"bet_values", values},
@@ -245,7 +246,11 @@ QString TableReport(const SimReport& report) {
     const Summary summary = Summarize(report);
     const std::uint64_t draws = report.Counts.Draws();
     QString text;
-    if (report.Partial && report.RequestedDraws != 0)
+    if (report.Partial && report.SkippedDraws < report.Skip)
+        text += QStringLiteral("Rapport partiel : interrompu après %1 tirages passés sur %2 ; "
+                               "aucun tirage compté\n")
+                    .arg(Whole(report.SkippedDraws), Whole(report.Skip));
+    else if (report.Partial && report.RequestedDraws != 0)
         text += QStringLiteral("Rapport partiel : interrompu après %1 tirages sur %2 demandés\n")
                     .arg(Whole(draws), Whole(report.RequestedDraws));
     else if (report.Partial)
@@ -271,7 +276,7 @@ QString TableReport(const SimReport& report) {
                                "final %4\n")
                     .arg(Whole(draws))
                     .arg(report.StartState)
-                    .arg(Whole(report.Skip))
+                    .arg(Whole(report.SkippedDraws))
                     .arg(report.EndState);
     }
     text += QStringLiteral("Pari : %1 (%2 lignes)\n\n")

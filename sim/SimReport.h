@@ -30,6 +30,7 @@ struct SimReport {
     std::vector<std::int32_t> Bet;
     std::uint32_t StartState = 0;
     std::uint64_t Skip = 0;
+    std::uint64_t SkippedDraws = 0;   // Skip, or fewer when stopped before the first draw counted
     std::uint64_t RequestedDraws = 0; // 0 for --full-cycle until the period is known
     DrawTally Counts;
     std::uint32_t EndState = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // loto-sim: many of the window's draws at once, counted for one bet beside the exact odds.
 #include "BetLines.h"
+#include "CountText.h"
 #include "DrawRunner.h"
 #include "FullCycle.h"
 #include "Plot.h"
@@ -13,26 +14,67 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <future>
+#include <malloc.h>
+#include <new>
+#include <pthread.h>
 #include <sys/resource.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
 using Numtools::EConvertError;
+using Numtools::QuoteForDisplay;
 using Numtools::WithFullStop;
 
 namespace {
 
+constexpr int OutputLost = 1;
 constexpr int UsageError = 2;
-constexpr int Interrupted = 130;
+constexpr int OutOfResources = 3;
+
+constexpr std::uint64_t MaxWorkers = 1024;
+// A worker's stack: its frames are a few kilobytes deep. The default of 8 MiB a thread
+// would ask for gigabytes of address space on many cores.
+constexpr std::size_t WorkerStackBytes = std::size_t{1} << 20;
 
 std::atomic<bool> StopRequested{false};
+std::atomic<int> StopSignal{0}; // the first signal that asked to stop
 
-extern "C" void OnInterrupt(int) {
+extern "C" void OnStopSignal(int signal) {
+    int none = 0;
+    StopSignal.compare_exchange_strong(none, signal, std::memory_order_relaxed);
     StopRequested.store(true, std::memory_order_relaxed);
+}
+
+// SIGINT (Ctrl+C), SIGTERM (timeout, systemd, batch schedulers) and SIGHUP stop the draws;
+// the report of the draws done is written, then the status is 128 + the signal. A second
+// signal, as `timeout` sends to the whole process group, neither ends the program nor cuts
+// a write short; SIGQUIT (Ctrl+\) still ends it at once. A signal the caller ignores (nohup,
+// a shell's background job) stays ignored.
+void CatchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction inherited {};
+        if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN)
+            sigaction(signal, &action, nullptr);
+    }
+}
+
+// Writes the text to standard output; false (errno set) when any of it is lost.
+bool WriteOut(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    const auto size = static_cast<std::size_t>(bytes.size());
+    const bool written = std::fwrite(bytes.constData(), 1, size, stdout) == size;
+    return std::fflush(stdout) == 0 && written;
 }
 
 void Print(std::FILE* stream, const QString& text) {
@@ -44,14 +86,81 @@ struct UsageFault {
     QString Message;
 };
 
+// A limit as the table writes counts, its digits in groups of three: 1 000 000.
+QString Spelled(std::uint64_t value) {
+    QString digits = QString::number(value);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, u' ');
+    return digits;
+}
+
 std::uint64_t WholeNumber(const QString& text, const QString& option, std::uint64_t max) {
-    // Decimal, or hexadecimal after 0x; a leading 0 is no octal prefix.
-    bool ok = false;
-    const bool hex = text.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive);
-    const qulonglong value = text.mid(hex ? 2 : 0).toULongLong(&ok, hex ? 16 : 10);
-    if (!ok || value > max || text.startsWith(u'-') || text.startsWith(u'+'))
-        throw UsageFault{QStringLiteral("valeur incorrecte pour --%1 : « %2 »").arg(option, text)};
-    return value;
+    const CountText count = ReadCount(text, max);
+    switch (count.Error) {
+    case CountText::Fault::None:
+        return count.Value;
+    case CountText::Fault::NotWhole:
+        throw UsageFault{QStringLiteral("--%1 compte des tirages entiers : « %2 » n'est pas entier")
+                             .arg(option, text)};
+    case CountText::Fault::TooLarge:
+        throw UsageFault{QStringLiteral("--%1 vaut au plus %2 : « %3 » est trop grand")
+                             .arg(option, Spelled(max), text)};
+    case CountText::Fault::NotANumber:
+        break;
+    }
+    throw UsageFault{QStringLiteral("valeur incorrecte pour --%1 : « %2 »").arg(option, text)};
+}
+
+[[noreturn]] void FailReading(const QString& source, const QString& reason) {
+    throw std::runtime_error(QStringLiteral("loto-sim : impossible de lire le pari %1 : %2")
+                                 .arg(source, reason)
+                                 .toStdString());
+}
+
+// The first six lines of a file, or of standard input for "-", read through to each line's
+// end on any stream (pipes too). A line keeps its first MaxBetLineLength characters, as
+// the window's memo does.
+QStringList ReadBetFile(const QString& fileName) {
+    const bool standardInput = fileName == u"-";
+    const QString source = standardInput ? QStringLiteral("sur l'entrée standard")
+                                         : QStringLiteral("dans « %1 »").arg(fileName);
+    QFile file(fileName);
+    if (!(standardInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly)))
+        FailReading(source, file.errorString());
+    // Enough bytes for MaxBetLineLength characters of any UTF-8 text (at most 3 bytes each).
+    constexpr qsizetype KeptBytes = 3 * MaxBetLineLength;
+    QStringList lines;
+    bool ended = false;
+    while (lines.size() < MaxBetLines && !ended) {
+        QByteArray line;
+        for (;;) {
+            // Empty only at the end of the stream (or on an error), after waiting for it.
+            const QByteArray piece = file.readLine(KeptBytes);
+            if (piece.isEmpty()) {
+                ended = true;
+                break;
+            }
+            line += piece.first(
+                std::min(piece.size(), std::max<qsizetype>(0, KeptBytes - line.size())));
+            if (piece.endsWith('\n'))
+                break;
+        }
+        if (file.error() != QFileDevice::NoError)
+            FailReading(source, file.errorString());
+        if (ended && line.isEmpty())
+            break;
+        if (line.endsWith('\n'))
+            line.chop(line.endsWith("\r\n") ? 2 : 1);
+        QString text = QString::fromUtf8(line);
+        if (text.size() > MaxBetLineLength)
+            text.truncate(MaxBetLineLength - (text[MaxBetLineLength].isLowSurrogate() ? 1 : 0));
+        lines << text;
+    }
+    if (lines.isEmpty())
+        Print(stderr, QStringLiteral("loto-sim : le pari lu %1 est vide : seuls les numéros "
+                                     "tirés sont comptés\n")
+                          .arg(source));
+    return lines;
 }
 
 // The bet lines, at most six, from the arguments or the first six lines of a file.
@@ -66,25 +175,7 @@ QStringList BetLinesFrom(const QCommandLineParser& parser) {
     }
     if (!arguments.isEmpty())
         throw UsageFault{QStringLiteral("un pari en arguments ou --bet-file, pas les deux")};
-    const QString fileName = parser.value("bet-file");
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("loto-sim : impossible de lire le fichier de pari "
-                                                "« %1 » : %2")
-                                     .arg(fileName, file.errorString())
-                                     .toStdString());
-    QStringList lines;
-    while (lines.size() < MaxBetLines && !file.atEnd()) {
-        QString line = QString::fromUtf8(file.readLine());
-        if (line.endsWith(u'\n'))
-            line.chop(line.endsWith(QStringLiteral("\r\n")) ? 2 : 1);
-        lines << line;
-    }
-    if (file.error() != QFileDevice::NoError)
-        throw std::runtime_error(QStringLiteral("loto-sim : erreur de lecture de « %1 » : %2")
-                                     .arg(fileName, file.errorString())
-                                     .toStdString());
-    return lines;
+    return ReadBetFile(parser.value("bet-file"));
 }
 
 std::uint64_t PeakMemoryBytes() {
@@ -141,10 +232,11 @@ int Run(QCommandLineParser& parser) {
     SimReport report;
     report.StartState =
         static_cast<std::uint32_t>(WholeNumber(parser.value("state"), "state", 0xFFFFFFFFu));
-    report.Skip = WholeNumber(parser.value("skip"), "skip", std::uint64_t{1} << 62);
-    report.RequestedDraws = WholeNumber(parser.value("draws"), "draws", std::uint64_t{1} << 62);
+    report.Skip = WholeNumber(parser.value("skip"), "skip", MaxRunDraws);
+    report.RequestedDraws = WholeNumber(parser.value("draws"), "draws", MaxRunDraws);
     RunSettings settings;
-    settings.Workers = static_cast<unsigned>(WholeNumber(parser.value("threads"), "threads", 1024));
+    settings.Workers =
+        static_cast<unsigned>(WholeNumber(parser.value("threads"), "threads", MaxWorkers));
     if (settings.Workers == 0)
         throw UsageFault{QStringLiteral("--threads demande au moins 1")};
     report.BetLines = BetLinesFrom(parser);
@@ -156,10 +248,6 @@ int Run(QCommandLineParser& parser) {
     std::atomic<std::uint64_t> stepsDone{0};
     settings.Stop = &StopRequested;
     settings.StepsDone = &stepsDone;
-    struct sigaction action {};
-    action.sa_handler = OnInterrupt;
-    action.sa_flags = SA_RESETHAND; // a second Ctrl+C ends the program at once
-    sigaction(SIGINT, &action, nullptr);
 
     const auto started = std::chrono::steady_clock::now();
     std::uint32_t state = report.StartState;
@@ -170,6 +258,7 @@ int Run(QCommandLineParser& parser) {
                          stepsDone, static_cast<double>(report.Skip) * StepsPerDraw);
         state = skipped.EndState;
         complete = skipped.Complete;
+        report.SkippedDraws = skipped.Draws;
     }
     report.Counts = DrawTally(hits);
     report.EndState = state;
@@ -200,25 +289,43 @@ int Run(QCommandLineParser& parser) {
     }
     report.Partial = !complete;
 
-    Print(stdout, format == u"csv"    ? CsvReport(report)
+    if (!WriteOut(format == u"csv"    ? CsvReport(report)
                   : format == u"json" ? JsonReport(report)
-                                      : TableReport(report));
-    std::fflush(stdout);
+                                      : TableReport(report))) {
+        Print(stderr, QStringLiteral("loto-sim : impossible d'écrire le rapport sur la sortie "
+                                     "standard : %1\n")
+                          .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return OutputLost;
+    }
     if (!complete)
-        return Interrupted;
+        return 128 + StopSignal.load();
     if (parser.isSet("plot")) {
         const QString error = WritePlot(report, plotFile, plotSize);
         if (!error.isEmpty()) {
             Print(stderr, QStringLiteral("loto-sim : %1\n").arg(error));
-            return 1;
+            return OutputLost;
         }
     }
     return 0;
 }
 
+// Threads that ask for little address space: small stacks, and one malloc arena for all
+// (the workers hardly allocate; an arena each would reserve 64 MiB a thread).
+void LimitThreadMemory() {
+    mallopt(M_ARENA_MAX, 1);
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) == 0) {
+        pthread_attr_setstacksize(&attributes, WorkerStackBytes);
+        pthread_setattr_default_np(&attributes);
+        pthread_attr_destroy(&attributes);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    LimitThreadMemory();
+    CatchStopSignals();
     QCoreApplication::setApplicationName(QStringLiteral("loto-sim"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LOTO_VERSION));
 
@@ -233,16 +340,19 @@ int main(int argc, char** argv) {
                                  QStringLiteral("[NUMBER...]"));
     parser.addOptions({
         {{"n", "draws"},
-         QStringLiteral("Nombre de tirages (1000000 par défaut)."),
+         QStringLiteral("Nombre de tirages (1000000 par défaut, au plus 1e18) : 1000000, "
+                        "1_000_000, 1e6..."),
          QStringLiteral("N"),
          QStringLiteral("1000000")},
         {"state",
          QStringLiteral("État du générateur avant le premier tirage (0 par défaut, "
                         "celui de la fenêtre au démarrage)."),
          QStringLiteral("S"), QStringLiteral("0")},
-        {"skip", QStringLiteral("Commence comme la fenêtre après K clics."), QStringLiteral("K"),
-         QStringLiteral("0")},
-        {"bet-file", QStringLiteral("Lit le pari dans les six premières lignes du fichier."),
+        {"skip", QStringLiteral("Commence comme la fenêtre après K clics (au plus 1e18)."),
+         QStringLiteral("K"), QStringLiteral("0")},
+        {"bet-file",
+         QStringLiteral("Lit le pari dans les six premières lignes du fichier "
+                        "(- : l'entrée standard)."),
          QStringLiteral("FILE")},
         {"format", QStringLiteral("Sortie : table, csv ou json."), QStringLiteral("FORMAT"),
          QStringLiteral("table")},
@@ -281,8 +391,27 @@ int main(int argc, char** argv) {
         Print(stderr, QStringLiteral("loto-sim : %1\n\n%2").arg(fault.Message, parser.helpText()));
         return UsageError;
     } catch (const EConvertError& error) {
-        Print(stderr, WithFullStop(error.Message()) + u'\n');
+        // A bet line is quoted as the window's error box quotes it: control characters
+        // written out, never sent to the terminal.
+        Print(stderr,
+              WithFullStop(error.Quoted() ? error.MessageQuoting(QuoteForDisplay(*error.Quoted()))
+                                          : error.Message()) +
+                  u'\n');
         return UsageError;
+    } catch (const std::bad_alloc&) {
+        std::fputs("loto-sim : mémoire insuffisante\n", stderr);
+        return OutOfResources;
+    } catch (const std::system_error& error) {
+        if (error.code() != std::errc::resource_unavailable_try_again) {
+            Print(stderr,
+                  QStringLiteral("loto-sim : %1\n").arg(QString::fromLocal8Bit(error.what())));
+            return 1;
+        }
+        Print(stderr,
+              QStringLiteral("loto-sim : impossible de lancer les %1 fils d'exécution "
+                             "demandés (-j) : %2\n")
+                  .arg(parser.value("threads"), QString::fromLocal8Bit(error.code().message())));
+        return OutOfResources;
     } catch (const std::runtime_error& error) {
         Print(stderr, QString::fromUtf8(error.what()) + u'\n');
         return UsageError;

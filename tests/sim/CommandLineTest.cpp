@@ -10,9 +10,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <chrono>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <thread>
 
 namespace {
 
@@ -81,14 +83,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadBetCase{"first_bad_argument",
                    {"1", "x", "3", "y"},
                    {},
-                   "'x' n'est pas une valeur entière correcte."},
-        BadBetCase{"trailing_space", {"7 "}, {}, "'7 ' n'est pas une valeur entière correcte."},
+                   "'\u2068x\u2069' n'est pas une valeur entière correcte."},
+        BadBetCase{"trailing_space",
+                   {"7 "},
+                   {},
+                   "'\u20687 \u2069' n'est pas une valeur entière correcte."},
         BadBetCase{
             "empty_line_in_file", {}, "1\n\n3\n", "'' n'est pas une valeur entière correcte."},
         BadBetCase{"bad_line_in_file",
                    {},
                    "1\r\n2\r\n4.5\r\n",
-                   "'4.5' n'est pas une valeur entière correcte."}),
+                   "'\u20684.5\u2069' n'est pas une valeur entière correcte."},
+        BadBetCase{"control_characters_written_out",
+                   {},
+                   "\x1b[31m1\x07\n",
+                   "'\u2068<U+001B>[31m1<U+0007>\u2069' n'est pas une valeur entière correcte."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BetFile, OnlyTheFirstSixLinesAreRead) {
@@ -107,6 +116,7 @@ TEST(BetFile, OnlyTheFirstSixLinesAreRead) {
 struct UsageCase {
     const char* name;
     QStringList arguments;
+    QString message; // the line after "loto-sim : "
 };
 
 void PrintTo(const UsageCase& c, std::ostream* os) {
@@ -115,28 +125,57 @@ void PrintTo(const UsageCase& c, std::ostream* os) {
 
 class BadUsage : public ::testing::TestWithParam<UsageCase> {};
 
-TEST_P(BadUsage, AUsageMessageAndExit2) {
+TEST_P(BadUsage, ItsOwnMessageAndExit2) {
     const Outcome outcome = RunSim(GetParam().arguments);
     EXPECT_EQ(outcome.ExitCode, 2);
     // With --plot, Qt's platform may warn first (no runtime folder for root, say).
-    EXPECT_TRUE(outcome.Err.contains("loto-sim : ")) << outcome.Err.toStdString();
+    EXPECT_TRUE(outcome.Err.contains("loto-sim : " + GetParam().message + u'\n'))
+        << outcome.Err.toStdString();
     EXPECT_TRUE(outcome.Err.contains("Usage: ")) << outcome.Err.toStdString();
     EXPECT_EQ(outcome.Out, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Options, BadUsage,
-    ::testing::Values(UsageCase{"unknown_option", {"--nope"}},
-                      UsageCase{"seven_bet_lines", {"1", "2", "3", "4", "5", "6", "7"}},
-                      UsageCase{"draws_not_a_number", {"-n", "many"}},
-                      UsageCase{"negative_draws", {"-n", "-5"}},
-                      UsageCase{"state_beyond_32_bits", {"--state", "4294967296"}},
-                      UsageCase{"unknown_format", {"--format", "xml"}},
-                      UsageCase{"plot_format", {"--plot", "chart.gif"}},
-                      UsageCase{"plot_size", {"--plot", "chart.png", "--plot-size", "big"}},
-                      UsageCase{"no_threads", {"-j", "0"}},
-                      UsageCase{"option_without_value", {"--draws"}},
-                      UsageCase{"bet_twice", {"--bet-file", "bet.txt", "1"}}),
+    ::testing::Values(
+        UsageCase{"unknown_option", {"--nope"}, "Unknown option 'nope'."},
+        UsageCase{"seven_bet_lines",
+                  {"1", "2", "3", "4", "5", "6", "7"},
+                  "au plus 6 lignes de pari, 7 données"},
+        UsageCase{
+            "draws_not_a_number", {"-n", "many"}, "valeur incorrecte pour --draws : « many »"},
+        UsageCase{"negative_draws", {"-n", "-5"}, "valeur incorrecte pour --draws : « -5 »"},
+        UsageCase{"draws_not_whole",
+                  {"-n", "2.5"},
+                  "--draws compte des tirages entiers : « 2.5 » n'est pas entier"},
+        UsageCase{"draws_with_a_stray_underscore",
+                  {"-n", "1__000"},
+                  "valeur incorrecte pour --draws : « 1__000 »"},
+        UsageCase{"draws_beyond_the_limit",
+                  {"-n", "3e18"},
+                  "--draws vaut au plus 1 000 000 000 000 000 000 : « 3e18 » est trop grand"},
+        UsageCase{"draws_of_2_to_the_62",
+                  {"-n", "4611686018427387904"},
+                  "--draws vaut au plus 1 000 000 000 000 000 000 : « 4611686018427387904 » est "
+                  "trop grand"},
+        UsageCase{"skip_beyond_the_limit",
+                  {"--skip", "1_000_000_000_000_000_001"},
+                  "--skip vaut au plus 1 000 000 000 000 000 000 : « 1_000_000_000_000_000_001 » "
+                  "est trop grand"},
+        UsageCase{"state_beyond_32_bits",
+                  {"--state", "4294967296"},
+                  "--state vaut au plus 4 294 967 295 : « 4294967296 » est trop grand"},
+        UsageCase{
+            "unknown_format", {"--format", "xml"}, "format inconnu : « xml » (table, csv ou json)"},
+        UsageCase{"plot_format", {"--plot", "chart.gif"}, "--plot écrit un fichier .svg ou .png"},
+        UsageCase{"plot_size",
+                  {"--plot", "chart.png", "--plot-size", "big"},
+                  "taille de graphique incorrecte : « big » (LARGEURxHAUTEUR)"},
+        UsageCase{"no_threads", {"-j", "0"}, "--threads demande au moins 1"},
+        UsageCase{"option_without_value", {"--draws"}, "Missing value after '--draws'."},
+        UsageCase{"bet_twice",
+                  {"--bet-file", "bet.txt", "1"},
+                  "un pari en arguments ou --bet-file, pas les deux"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, HelpAndVersion) {
@@ -170,13 +209,30 @@ TEST(CommandLine, SkipAndStateStartWhereTheWindowWould) {
     EXPECT_EQ(hex.Err, "");
 }
 
+// Waits until the process has a handler for the signal (SigCgt in its status), or a few
+// seconds have passed.
+bool WaitForHandler(qint64 pid, int signal) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("SigCgt:") &&
+                (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1) & 1))
+                return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
 TEST(CommandLine, CtrlCPrintsThePartialReport) {
     QProcess process;
     process.start(QStringLiteral(LOTO_SIM_PROGRAM),
                   {"-n", "100000000000", "-j", "2", "--format", "json", "1", "2", "3"});
     ASSERT_TRUE(process.waitForStarted());
-    // Ask for a first look at the output channel, then interrupt.
-    process.waitForReadyRead(700);
+    ASSERT_TRUE(WaitForHandler(process.processId(), SIGINT));
     ::kill(static_cast<pid_t>(process.processId()), SIGINT);
     ASSERT_TRUE(process.waitForFinished(10000));
     EXPECT_EQ(process.exitCode(), 130);
@@ -188,6 +244,228 @@ TEST(CommandLine, CtrlCPrintsThePartialReport) {
     for (const QJsonValue& row : report["hits"].toArray())
         total += row["observed"].toInteger();
     EXPECT_EQ(total, report["draws"].toInteger());
+}
+
+TEST(CommandLine, CountsAsPeopleTypeThem) {
+    const QJsonObject exponent = Json(RunSim({"-n", "2.5e3", "--format", "json"}).Out);
+    EXPECT_EQ(exponent["draws"].toInteger(), 2500);
+    const QJsonObject grouped = Json(RunSim({"-n", "1", "--skip", "1_0", "--format", "json"}).Out);
+    EXPECT_EQ(grouped["skip"].toInteger(), 10);
+    EXPECT_EQ(DrawnNumbers(grouped), (QList<int>{5, 25, 29, 38, 44, 47}));
+}
+
+// Runs loto-sim with its address space limited as `ulimit -v` limits it, in KiB.
+Outcome RunSimWithin(qint64 kilobytes, const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"),
+                  QStringList{"-c", "ulimit -v \"$1\" && shift && exec \"$0\" \"$@\"",
+                              LOTO_SIM_PROGRAM, QString::number(kilobytes)} +
+                      arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The address space of a run under way on one core, in KiB.
+qint64 RunningAddressSpace() {
+    QProcess process;
+    process.start(QStringLiteral(LOTO_SIM_PROGRAM), {"-j", "1", "-n", "1e15"});
+    const qint64 pid = process.processId();
+    qint64 kilobytes = 0;
+    // Once the run's thread has started, everything is loaded.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (kilobytes == 0 && std::chrono::steady_clock::now() < deadline) {
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            break;
+        qint64 size = 0, threads = 0;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("VmSize:"))
+                size = line.mid(7).trimmed().split(' ').front().toLongLong();
+            if (line.startsWith("Threads:"))
+                threads = line.mid(8).trimmed().toLongLong();
+        }
+        if (threads >= 2)
+            kilobytes = size;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    process.kill();
+    process.waitForFinished();
+    return kilobytes;
+}
+
+// Threads ask for little address space; running out of memory or of threads is one line
+// and exit status 3.
+TEST(CommandLine, LimitedAddressSpace) {
+#ifdef LOTO_SANITIZE
+    GTEST_SKIP() << "the sanitizers' shadow memory needs more address space than any limit";
+#else
+    const Outcome manyThreads =
+        RunSimWithin(200'000, {"-j", "64", "-n", "1e7", "--format", "json"});
+    EXPECT_EQ(manyThreads.ExitCode, 0) << manyThreads.Err.toStdString();
+    EXPECT_EQ(Json(manyThreads.Out)["draws"].toInteger(), 10'000'000);
+
+    const Outcome tooManyThreads = RunSimWithin(200'000, {"-j", "1024", "-n", "1e8"});
+    EXPECT_EQ(tooManyThreads.ExitCode, 3);
+    EXPECT_TRUE(tooManyThreads.Err.startsWith(
+        "loto-sim : impossible de lancer les 1024 fils d'exécution demandés (-j) : "))
+        << tooManyThreads.Err.toStdString();
+    EXPECT_EQ(tooManyThreads.Err.count(u'\n'), 1);
+
+    // The full cycle's table of 13,983,816 counts takes 56 MB: leave it half that.
+    const qint64 running = RunningAddressSpace();
+    ASSERT_GT(running, 0);
+    const Outcome noMemory = RunSimWithin(running + 28'000, {"--full-cycle", "-j", "1"});
+    EXPECT_EQ(noMemory.ExitCode, 3);
+    EXPECT_EQ(noMemory.Err, "loto-sim : mémoire insuffisante\n");
+    EXPECT_EQ(noMemory.Out, "");
+#endif
+}
+
+// The bet from a stream that is not a file, as a shell pipes it.
+TEST(BetFile, ReadsAnyStreamToItsEnd) {
+    for (const char* name : {"/dev/stdin", "-"}) {
+        SCOPED_TRACE(name);
+        QProcess process;
+        process.start(QStringLiteral(LOTO_SIM_PROGRAM),
+                      {"-n", "1", "--format", "json", "--bet-file", name});
+        ASSERT_TRUE(process.waitForStarted());
+        // Written in two parts, the second after a moment: the reader waits for it.
+        process.write("1\n2\n43");
+        process.waitForBytesWritten();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        process.write("\n10\n14\n33\n");
+        process.closeWriteChannel();
+        ASSERT_TRUE(process.waitForFinished(10000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        const QJsonObject report = Json(QString::fromUtf8(process.readAllStandardOutput()));
+        ASSERT_EQ(report["bet"].toArray().size(), 6);
+        EXPECT_EQ(report["hits"].toArray()[6].toObject()["observed"].toInteger(), 1);
+    }
+}
+
+TEST(BetFile, AnEmptyBetIsCountedWithAWarning) {
+    QTemporaryDir dir;
+    const QString empty = WriteFile(dir, "empty.txt", "");
+    const Outcome outcome = RunSim({"-n", "10", "--format", "json", "--bet-file", empty});
+    EXPECT_EQ(outcome.ExitCode, 0);
+    EXPECT_EQ(outcome.Err, "loto-sim : le pari lu dans « " + empty +
+                               " » est vide : seuls les numéros tirés sont comptés\n");
+    EXPECT_EQ(Json(outcome.Out)["draws"].toInteger(), 10);
+}
+
+// A line is cut where the window's memo cuts it, after 4096 characters.
+TEST(BetFile, ALongLineIsCutAsTheWindowCutsIt) {
+    QTemporaryDir dir;
+    const QString bet =
+        WriteFile(dir, "long.txt", QByteArray(4095, '0') + "12\n" + QByteArray(1 << 20, '0'));
+    const QJsonObject report = Json(RunSim({"-n", "1", "--format", "json", "--bet-file", bet}).Out);
+    EXPECT_EQ(report["bet_values"].toArray(), (QJsonArray{1, 0}));
+}
+
+struct LostOutputCase {
+    const char* name;
+    QStringList arguments;
+    const char* plot; // the chart's name, a link to /dev/full; standard output is when null
+};
+
+void PrintTo(const LostOutputCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LostOutput : public ::testing::TestWithParam<LostOutputCase> {};
+
+TEST_P(LostOutput, IsAnErrorNamingWhatWasLost) {
+    QTemporaryDir dir;
+    QProcess process;
+    QStringList arguments = GetParam().arguments;
+    QString lost = QStringLiteral("le rapport sur la sortie standard");
+    if (GetParam().plot) {
+        const QString plot = dir.filePath(QString::fromUtf8(GetParam().plot));
+        ASSERT_TRUE(QFile::link("/dev/full", plot));
+        arguments << "--plot" << plot;
+        lost = "« " + plot + " »";
+    } else {
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    }
+    process.start(QStringLiteral(LOTO_SIM_PROGRAM), arguments);
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 1);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(err.contains("loto-sim : impossible d'écrire " + lost + " : "))
+        << err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, LostOutput,
+    ::testing::Values(LostOutputCase{"table", {"-n", "1000"}, nullptr},
+                      LostOutputCase{"csv", {"-n", "1000", "--format", "csv"}, nullptr},
+                      LostOutputCase{"json", {"-n", "1000", "--format", "json"}, nullptr},
+                      LostOutputCase{"svg_chart", {"-n", "1000", "--format", "csv"}, "chart.svg"},
+                      LostOutputCase{"png_chart", {"-n", "1000", "--format", "csv"}, "chart.png"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct StopCase {
+    const char* name;
+    std::vector<int> sent; // signals sent one right after the other
+    int status;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StopSignal : public ::testing::TestWithParam<StopCase> {};
+
+// Whatever stops the run, and however often, the report of the draws done comes whole.
+TEST_P(StopSignal, ThePartialReportThenTheSignalsStatus) {
+    QProcess process;
+    process.start(QStringLiteral(LOTO_SIM_PROGRAM),
+                  {"-n", "1e18", "-j", "2", "--format", "json", "1", "2", "3"});
+    ASSERT_TRUE(process.waitForStarted());
+    for (const int signal : GetParam().sent)
+        ASSERT_TRUE(WaitForHandler(process.processId(), signal));
+    for (const int signal : GetParam().sent)
+        ::kill(static_cast<pid_t>(process.processId()), signal);
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), GetParam().status);
+    const QJsonObject report = Json(QString::fromUtf8(process.readAllStandardOutput()));
+    EXPECT_TRUE(report["partial"].toBool());
+    EXPECT_EQ(report["requested_draws"].toInteger(), 1'000'000'000'000'000'000);
+    qint64 total = 0;
+    for (const QJsonValue& row : report["hits"].toArray())
+        total += row["observed"].toInteger();
+    EXPECT_EQ(total, report["draws"].toInteger());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignal,
+                         ::testing::Values(StopCase{"sigterm", {SIGTERM}, 143},
+                                           StopCase{"sighup", {SIGHUP}, 129},
+                                           StopCase{"sigint_twice", {SIGINT, SIGINT}, 130},
+                                           StopCase{"sigterm_twice", {SIGTERM, SIGTERM}, 143}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Stopped while skipping: the draws skipped are said exactly, and none is counted.
+TEST(CommandLine, StoppedWhileSkipping) {
+    QProcess process;
+    process.start(QStringLiteral(LOTO_SIM_PROGRAM),
+                  {"--skip", "1e17", "-n", "5", "-j", "2", "--format", "json"});
+    ASSERT_TRUE(process.waitForStarted());
+    ASSERT_TRUE(WaitForHandler(process.processId(), SIGTERM));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 143);
+    const QJsonObject report = Json(QString::fromUtf8(process.readAllStandardOutput()));
+    EXPECT_TRUE(report["partial"].toBool());
+    EXPECT_EQ(report["skip"].toInteger(), 100'000'000'000'000'000);
+    const qint64 skipped = report["skipped_draws"].toInteger();
+    EXPECT_LT(skipped, 100'000'000'000'000'000);
+    EXPECT_EQ(report["draws"].toInteger(), 0);
+    // The end state is where the window is after exactly that many clicks.
+    const QJsonObject same = Json(RunSim({"-n", QString::number(skipped), "--format", "json"}).Out);
+    EXPECT_EQ(report["end_state"], same["end_state"]);
 }
 
 TEST(CommandLine, PlotsAreValidFilesOfTheAskedSize) {

@@ -195,6 +195,55 @@ TEST(RunDraws, StopsMidwayWithTheFirstDrawsCounted) {
     }
 }
 
+// Counts its live copies, and asks the run to stop after a number of draws.
+struct CopyCountingTally {
+    static inline std::atomic<int> Live{0}, Peak{0};
+    std::atomic<bool>* Stop;
+    std::atomic<int>* Added;
+
+    CopyCountingTally(std::atomic<bool>* stop, std::atomic<int>* added)
+        : Stop(stop)
+        , Added(added) {
+        Born();
+    }
+    CopyCountingTally(const CopyCountingTally& other)
+        : Stop(other.Stop)
+        , Added(other.Added) {
+        Born();
+    }
+    CopyCountingTally& operator=(const CopyCountingTally&) = default;
+    ~CopyCountingTally() { --Live; }
+    static void Born() {
+        const int live = ++Live;
+        for (int peak = Peak; live > peak && !Peak.compare_exchange_weak(peak, live);)
+            ;
+    }
+    void Add(const TDraw&) {
+        if (Added->fetch_add(1) + 1 == 2'000'000)
+            Stop->store(true);
+    }
+    void Remove(const TDraw&) {}
+    CopyCountingTally& operator+=(const CopyCountingTally&) { return *this; }
+};
+
+// However long the run, the chunks are walked a few ahead of the join: as many tallies live
+// for 10^15 draws as for a few.
+TEST(RunDraws, MemoryStaysTheSameHoweverManyDraws) {
+    for (const unsigned workers : {1u, 4u}) {
+        SCOPED_TRACE(workers);
+        std::atomic<bool> stop{false};
+        std::atomic<int> added{0};
+        RunSettings settings;
+        settings.Workers = workers;
+        settings.Stop = &stop;
+        CopyCountingTally::Peak = 0;
+        const RunResult<CopyCountingTally> run =
+            RunDraws(0, 1'000'000'000'000'000, CopyCountingTally(&stop, &added), settings);
+        EXPECT_FALSE(run.Complete);
+        EXPECT_LE(CopyCountingTally::Peak, 8 + 4 * static_cast<int>(workers));
+    }
+}
+
 TEST(RunDraws, StopsAfterAWholePrefixWhenAsked) {
     const std::atomic<bool> stop{true};
     RunSettings settings;

@@ -72,10 +72,9 @@ public:
     /// The box's text: the message, with a full stop when its last character comes after
     /// "." in character order (WithFullStop, which other programs use too).
     static QString BoxText(const QString& Message);
-    /// A quoted text as the box shows it: its direction isolated from the sentence around
-    /// it (U+2068 ... U+2069), invisible format and control characters written out
-    /// ("<U+200F>"), cut after about a hundred characters with "…", and breakable where it
-    /// runs long without a space, so that the box always fits the screen.
+    /// A quoted text as the box shows it (QuoteForDisplay, which other programs use too):
+    /// its direction isolated, invisible characters written out ("<U+200F>"), cut after
+    /// about a hundred characters and breakable, so that the box always fits the screen.
     static QString BoxQuote(QStringView Text);
 
 signals:
