@@ -66,15 +66,29 @@ QString Columns(const QStringList& headings, const std::vector<QStringList>& row
     return text;
 }
 
+// A tail below this is named in the table.
+constexpr double Unlikely = 0.001;
+
+// Four decimals, or two significant digits in scientific notation where four would read 0.
+QString Probability(double p) {
+    return p != 0 && p < 0.0001 ? Decimal(p, u"0.0E-00") : Decimal(p, u"0.0000");
+}
+
 QString TestLine(const QString& what, const std::optional<ChiSquareTest>& test) {
     if (!test)
         return QStringLiteral(
                    "Khi-deux %1 : pas de test, trop peu de tirages attendus par classe\n")
             .arg(what);
-    QString text = QStringLiteral("Khi-deux %1 : %2 pour %3 degrés de liberté, p = %4")
+    QString text = QStringLiteral("Khi-deux %1 : %2 pour %3 degrés de liberté, p = %4, queue "
+                                  "inférieure %5")
                        .arg(what, Decimal(test->Statistic, u"0.0000"))
                        .arg(test->DegreesOfFreedom)
-                       .arg(Decimal(test->PValue, u"0.0000"));
+                       .arg(Probability(test->PValue), Probability(test->PValueLower));
+    // Either tail below 0.001 is said in words: too far from the expectation, or too close.
+    if (test->PValue < Unlikely)
+        text += QStringLiteral(", trop irrégulier");
+    else if (test->PValueLower < Unlikely)
+        text += QStringLiteral(", trop uniforme");
     QStringList pooled;
     for (const auto& pool : test->Classes) {
         if (pool.first != pool.second)
@@ -108,6 +122,7 @@ QJsonValue TestObject(const std::optional<ChiSquareTest>& test) {
     return QJsonObject{{"statistic", test->Statistic},
                        {"degrees_of_freedom", test->DegreesOfFreedom},
                        {"p_value", test->PValue},
+                       {"p_value_lower", test->PValueLower},
                        {"classes", classes}};
 }
 
@@ -279,9 +294,12 @@ QString TableReport(const SimReport& report) {
                     .arg(Whole(report.SkippedDraws))
                     .arg(report.EndState);
     }
-    text += QStringLiteral("Pari : %1 (%2 lignes)\n\n")
-                .arg(report.BetLines.join(QStringLiteral(" | ")))
-                .arg(report.BetLines.size());
+    // French puts 0 and 1 in the singular.
+    text +=
+        QStringLiteral("Pari : %1 (%2 %3)\n\n")
+            .arg(report.BetLines.join(QStringLiteral(" | ")))
+            .arg(report.BetLines.size())
+            .arg(report.BetLines.size() > 1 ? QStringLiteral("lignes") : QStringLiteral("ligne"));
 
     std::vector<QStringList> hitRows;
     for (const HitRow& row : summary.Hits)

@@ -4,14 +4,11 @@
 #include <boost/math/distributions/chi_squared.hpp>
 #include <cmath>
 
-namespace {
-
-double UpperTail(double statistic, int degreesOfFreedom) {
-    const boost::math::chi_squared distribution(degreesOfFreedom);
-    return boost::math::cdf(boost::math::complement(distribution, statistic));
+void SetTails(ChiSquareTest& test) {
+    const boost::math::chi_squared distribution(test.DegreesOfFreedom);
+    test.PValue = boost::math::cdf(boost::math::complement(distribution, test.Statistic));
+    test.PValueLower = boost::math::cdf(distribution, test.Statistic);
 }
-
-} // namespace
 
 std::optional<ChiSquareTest> PooledChiSquare(std::span<const std::uint64_t> observed,
                                              std::span<const double> expected, double minExpected) {
@@ -53,7 +50,7 @@ std::optional<ChiSquareTest> PooledChiSquare(std::span<const std::uint64_t> obse
         test.Classes.emplace_back(pool->First, pool->Last);
     }
     test.DegreesOfFreedom = static_cast<int>(pools.size()) - 1;
-    test.PValue = UpperTail(test.Statistic, test.DegreesOfFreedom);
+    SetTails(test);
     return test;
 }
 
@@ -71,7 +68,7 @@ std::optional<ChiSquareTest> NumberChiSquare(std::span<const std::uint64_t> coun
     }
     test.Statistic *= 48.0 / 43.0;
     test.DegreesOfFreedom = static_cast<int>(counts.size()) - 1;
-    test.PValue = UpperTail(test.Statistic, test.DegreesOfFreedom);
+    SetTails(test);
     return test;
 }
 

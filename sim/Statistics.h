@@ -12,6 +12,9 @@ struct ChiSquareTest {
     double Statistic = 0;
     int DegreesOfFreedom = 0;
     double PValue = 1;
+    // The lower tail: how likely a sum this small or smaller is. Near 0, the counts keep
+    // closer to their expectation than chance does.
+    double PValueLower = 0;
     // The classes tested, in order, each the first and last index pooled into it.
     std::vector<std::pair<int, int>> Classes;
 };
@@ -30,6 +33,9 @@ std::optional<ChiSquareTest> PooledChiSquare(std::span<const std::uint64_t> obse
 // before it is read against 48 degrees of freedom. No test below 5 expected per number.
 std::optional<ChiSquareTest> NumberChiSquare(std::span<const std::uint64_t> counts,
                                              std::uint64_t draws);
+
+// Fills in both tails of the test's statistic against its degrees of freedom.
+void SetTails(ChiSquareTest& test);
 
 // (observed - expected) in standard deviations of the binomial count of `draws` trials of
 // probability p; none when that deviation is 0 (p is 0 or 1).

@@ -86,6 +86,77 @@ struct UsageFault {
     QString Message;
 };
 
+// One line naming the fault and where to look, as command-line tools do.
+int UsageFailure(const QString& message) {
+    Print(stderr, QStringLiteral("loto-sim : %1\nEssayez « loto-sim --help ».\n").arg(message));
+    return UsageError;
+}
+
+// An option as typed: "-n" or "--draws".
+QString Dashed(const QString& name) {
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+// The parser's fault in French. Its own texts are English and untranslated; those it is
+// known to give are put in French, any other is passed on as it is.
+QString ParserFault(const QCommandLineParser& parser) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        QStringList typed;
+        for (const QString& name : unknown)
+            typed << Dashed(name);
+        return (unknown.size() == 1 ? QStringLiteral("option inconnue : %1")
+                                    : QStringLiteral("options inconnues : %1"))
+            .arg(typed.join(QStringLiteral(", ")));
+    }
+    const QString text = parser.errorText();
+    const auto named = QRegularExpression(QStringLiteral("^(Missing|Unexpected) value after "
+                                                         "'(?:--?)?([^']*)'\\.$"))
+                           .match(text);
+    if (named.hasMatch() && named.captured(1) == u"Missing")
+        return QStringLiteral("%1 demande une valeur").arg(Dashed(named.captured(2)));
+    if (named.hasMatch())
+        return QStringLiteral("%1 ne prend pas de valeur").arg(Dashed(named.captured(2)));
+    return text;
+}
+
+// An option given twice is refused rather than one of its values silently dropped.
+// Options are named by their long name, whichever name was typed.
+QString RepeatedOption(const QCommandLineParser& parser, const QList<QCommandLineOption>& options) {
+    const auto longName = [&](const QString& typed) {
+        for (const QCommandLineOption& option : options) {
+            if (option.names().contains(typed))
+                return option.names().last();
+        }
+        return typed; // --help and --version, whose short names are the parser's own
+    };
+    QStringList seen;
+    for (const QString& typed : parser.optionNames()) {
+        const QString name = typed == u"h"   ? QStringLiteral("help")
+                             : typed == u"v" ? QStringLiteral("version")
+                                             : longName(typed);
+        if (seen.contains(name))
+            return QStringLiteral("--%1 est donnée deux fois").arg(name);
+        seen << name;
+    }
+    return {};
+}
+
+QString HelpEpilogue() {
+    return QStringLiteral(
+        "\nStatut de sortie :\n"
+        "  0            terminé\n"
+        "  1            sortie perdue : le rapport ou le graphique n'a pas pu être écrit\n"
+        "  2            usage incorrect, ligne de pari incorrecte ou fichier de pari illisible\n"
+        "  3            mémoire insuffisante, ou fils d'exécution (-j) impossibles à lancer\n"
+        "  129 130 143  arrêté par SIGHUP, SIGINT ou SIGTERM : le rapport partiel est écrit\n"
+        "\nExemples :\n"
+        "  loto-sim -n 1e7 7 14 21 28 35 42\n"
+        "      dix millions de tirages comptés pour le pari 7 14 21 28 35 42\n"
+        "  loto-sim --bet-file pari.txt --format json --plot pari.svg\n"
+        "      le pari du fichier, le rapport en JSON et son graphique\n");
+}
+
 // A limit as the table writes counts, its digits in groups of three: 1 000 000.
 QString Spelled(std::uint64_t value) {
     QString digits = QString::number(value);
@@ -186,9 +257,9 @@ std::uint64_t PeakMemoryBytes() {
 
 // Runs the job on its own thread; meanwhile a terminal sees a progress line on stderr.
 template <class Job>
-auto WithProgress(Job job, std::atomic<std::uint64_t>& stepsDone, double totalSteps) {
+auto WithProgress(Job job, std::atomic<std::uint64_t>& stepsDone, double totalSteps, bool quiet) {
     auto result = std::async(std::launch::async, std::move(job));
-    if (!isatty(STDERR_FILENO) || totalSteps <= 0)
+    if (quiet || !isatty(STDERR_FILENO) || totalSteps <= 0)
         return result.get();
     const auto start = std::chrono::steady_clock::now();
     bool shown = false;
@@ -240,6 +311,7 @@ int Run(QCommandLineParser& parser) {
     if (settings.Workers == 0)
         throw UsageFault{QStringLiteral("--threads demande au moins 1")};
     report.BetLines = BetLinesFrom(parser);
+    const bool quiet = parser.isSet("quiet");
 
     // A bad line stops everything before the first draw, with the window's message.
     report.Bet = ReadBetLines(report.BetLines);
@@ -255,7 +327,7 @@ int Run(QCommandLineParser& parser) {
     if (report.Skip != 0) {
         const RunResult<DrawTally> skipped =
             WithProgress([&] { return RunDraws(state, report.Skip, DrawTally(hits), settings); },
-                         stepsDone, static_cast<double>(report.Skip) * StepsPerDraw);
+                         stepsDone, static_cast<double>(report.Skip) * StepsPerDraw, quiet);
         state = skipped.EndState;
         complete = skipped.Complete;
         report.SkippedDraws = skipped.Draws;
@@ -267,7 +339,7 @@ int Run(QCommandLineParser& parser) {
     if (complete && fullCycle) {
         stepsDone = 0;
         FullCycle cycle = WithProgress([&] { return RunFullCycle(state, hits, settings); },
-                                       stepsDone, 4294967296.0);
+                                       stepsDone, 4294967296.0, quiet);
         complete = cycle.Complete;
         report.Counts = cycle.PeriodCounts;
         report.EndState = cycle.EndState;
@@ -282,7 +354,7 @@ int Run(QCommandLineParser& parser) {
         stepsDone = 0;
         const RunResult<DrawTally> run = WithProgress(
             [&] { return RunDraws(state, report.RequestedDraws, DrawTally(hits), settings); },
-            stepsDone, static_cast<double>(report.RequestedDraws) * StepsPerDraw);
+            stepsDone, static_cast<double>(report.RequestedDraws) * StepsPerDraw, quiet);
         report.Counts = run.Counts;
         report.EndState = run.EndState;
         complete = run.Complete;
@@ -338,7 +410,7 @@ int main(int argc, char** argv) {
     parser.addPositionalArgument(QStringLiteral("NUMBER"),
                                  QStringLiteral("Une ligne du pari (au plus six)."),
                                  QStringLiteral("[NUMBER...]"));
-    parser.addOptions({
+    const QList<QCommandLineOption> options{
         {{"n", "draws"},
          QStringLiteral("Nombre de tirages (1000000 par défaut, au plus 1e18) : 1000000, "
                         "1_000_000, 1e6..."),
@@ -364,9 +436,11 @@ int main(int argc, char** argv) {
          QStringLiteral("Nombre de cœurs utilisés (tous par défaut)."),
          QStringLiteral("N"),
          QString::number(std::max(1u, std::thread::hardware_concurrency()))},
+        {{"q", "quiet"}, QStringLiteral("Pas de ligne d'avancement, même sur un terminal.")},
         {"full-cycle", QStringLiteral("Tout ce que le générateur peut tirer : première "
                                       "répétition, cycle, combinaisons tirées.")},
-    });
+    };
+    parser.addOptions(options);
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -376,20 +450,19 @@ int main(int argc, char** argv) {
     const std::unique_ptr<QCoreApplication> application =
         parsed && parser.isSet("plot") ? MakePlotApplication(argc, argv)
                                        : std::make_unique<QCoreApplication>(argc, argv);
-    if (!parsed) {
-        Print(stderr,
-              QStringLiteral("loto-sim : %1\n\n%2").arg(parser.errorText(), parser.helpText()));
-        return UsageError;
+    const QString misuse = parsed ? RepeatedOption(parser, options) : ParserFault(parser);
+    if (!misuse.isEmpty())
+        return UsageFailure(misuse);
+    if (parser.isSet("help")) {
+        Print(stdout, parser.helpText() + HelpEpilogue());
+        return 0;
     }
-    if (parser.isSet("help"))
-        parser.showHelp(0);
     if (parser.isSet("version"))
         parser.showVersion();
     try {
         return Run(parser);
     } catch (const UsageFault& fault) {
-        Print(stderr, QStringLiteral("loto-sim : %1\n\n%2").arg(fault.Message, parser.helpText()));
-        return UsageError;
+        return UsageFailure(fault.Message);
     } catch (const EConvertError& error) {
         // A bet line is quoted as the window's error box quotes it: control characters
         // written out, never sent to the terminal.

@@ -12,9 +12,12 @@
 #include <QXmlStreamReader>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -125,20 +128,28 @@ void PrintTo(const UsageCase& c, std::ostream* os) {
 
 class BadUsage : public ::testing::TestWithParam<UsageCase> {};
 
-TEST_P(BadUsage, ItsOwnMessageAndExit2) {
+TEST_P(BadUsage, OneLineOfItsOwnAndWhereToLook) {
     const Outcome outcome = RunSim(GetParam().arguments);
     EXPECT_EQ(outcome.ExitCode, 2);
     // With --plot, Qt's platform may warn first (no runtime folder for root, say).
-    EXPECT_TRUE(outcome.Err.contains("loto-sim : " + GetParam().message + u'\n'))
+    EXPECT_TRUE(outcome.Err.endsWith("loto-sim : " + GetParam().message +
+                                     "\nEssayez « loto-sim --help ».\n"))
         << outcome.Err.toStdString();
-    EXPECT_TRUE(outcome.Err.contains("Usage: ")) << outcome.Err.toStdString();
+    EXPECT_FALSE(outcome.Err.contains("Usage")) << outcome.Err.toStdString();
     EXPECT_EQ(outcome.Out, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Options, BadUsage,
     ::testing::Values(
-        UsageCase{"unknown_option", {"--nope"}, "Unknown option 'nope'."},
+        UsageCase{"unknown_option", {"--bets", "b.txt"}, "option inconnue : --bets"},
+        UsageCase{"unknown_options", {"-x", "--nope"}, "options inconnues : -x, --nope"},
+        UsageCase{"flag_with_a_value", {"--full-cycle=yes"}, "--full-cycle ne prend pas de valeur"},
+        UsageCase{"draws_twice", {"-n", "5", "-n", "6"}, "--draws est donnée deux fois"},
+        UsageCase{"draws_twice_by_both_names",
+                  {"-n", "5", "--draws", "5"},
+                  "--draws est donnée deux fois"},
+        UsageCase{"flag_twice", {"--quiet", "-q"}, "--quiet est donnée deux fois"},
         UsageCase{"seven_bet_lines",
                   {"1", "2", "3", "4", "5", "6", "7"},
                   "au plus 6 lignes de pari, 7 données"},
@@ -172,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--plot", "chart.png", "--plot-size", "big"},
                   "taille de graphique incorrecte : « big » (LARGEURxHAUTEUR)"},
         UsageCase{"no_threads", {"-j", "0"}, "--threads demande au moins 1"},
-        UsageCase{"option_without_value", {"--draws"}, "Missing value after '--draws'."},
+        UsageCase{"option_without_value", {"--draws"}, "--draws demande une valeur"},
+        UsageCase{"short_option_without_value", {"-j"}, "-j demande une valeur"},
         UsageCase{"bet_twice",
                   {"--bet-file", "bet.txt", "1"},
                   "un pari en arguments ou --bet-file, pas les deux"}),
@@ -183,6 +195,9 @@ TEST(CommandLine, HelpAndVersion) {
     EXPECT_EQ(help.ExitCode, 0);
     EXPECT_TRUE(help.Out.contains("--draws <N>")) << help.Out.toStdString();
     EXPECT_TRUE(help.Out.contains("--full-cycle"));
+    EXPECT_TRUE(help.Out.contains("Statut de sortie :\n  0 ")) << help.Out.toStdString();
+    EXPECT_TRUE(help.Out.contains("  129 130 143  arrêté"));
+    EXPECT_TRUE(help.Out.contains("Exemples :\n  loto-sim -n 1e7 7 14 21 28 35 42\n"));
     const Outcome version = RunSim({"--version"});
     EXPECT_EQ(version.ExitCode, 0);
     EXPECT_EQ(version.Out, "loto-sim " LOTO_VERSION "\n");
@@ -445,6 +460,38 @@ INSTANTIATE_TEST_SUITE_P(Signals, StopSignal,
                                            StopCase{"sigint_twice", {SIGINT, SIGINT}, 130},
                                            StopCase{"sigterm_twice", {SIGTERM, SIGTERM}, 143}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What a terminal on stderr sees of a long run, stopped once the run is under way.
+QByteArray TerminalSees(const QStringList& arguments) {
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal < 0 || ::grantpt(terminal) != 0 || ::unlockpt(terminal) != 0)
+        return "no terminal";
+    const QByteArray name = ::ptsname(terminal);
+    QProcess process;
+    process.setChildProcessModifier([&name] {
+        const int side = ::open(name.constData(), O_RDWR | O_NOCTTY);
+        ::dup2(side, STDERR_FILENO);
+    });
+    process.start(QStringLiteral(LOTO_SIM_PROGRAM), arguments);
+    process.waitForStarted();
+    WaitForHandler(process.processId(), SIGINT);
+    // The progress line comes every 200 ms.
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    process.waitForFinished(10000);
+    QByteArray seen;
+    ::fcntl(terminal, F_SETFL, O_NONBLOCK);
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(terminal, buffer, sizeof buffer)) > 0;)
+        seen.append(buffer, got);
+    ::close(terminal);
+    return seen;
+}
+
+TEST(CommandLine, QuietShowsNoProgressEvenOnATerminal) {
+    EXPECT_TRUE(TerminalSees({"-n", "1e18", "-j", "2", "--format", "csv"}).contains("\r"));
+    EXPECT_EQ(TerminalSees({"-n", "1e18", "-j", "2", "--format", "csv", "--quiet"}), "");
+}
 
 // Stopped while skipping: the draws skipped are said exactly, and none is counted.
 TEST(CommandLine, StoppedWhileSkipping) {

@@ -72,6 +72,58 @@ TEST(NumberChiSquare, ScalesForDrawsWithoutRepeats) {
     EXPECT_FALSE(NumberChiSquare(std::vector<std::uint64_t>(49, 0), 40));
 }
 
+SimReport SampleReport();
+
+// Draws that hold every number equally often: 1..6, 7..12, ... round the 49 numbers.
+DrawTally EvenTally(int rounds) {
+    DrawTally tally;
+    int next = 0;
+    for (int d = 0; d < 49 * rounds; ++d) {
+        TDraw draw{};
+        for (auto& number : draw)
+            number = static_cast<std::uint8_t>(next++ % 49 + 1);
+        tally.Add(draw);
+    }
+    return tally;
+}
+
+TEST(ChiSquareTails, BothAreReportedAndAnExtremeOneIsNamed) {
+    SimReport report;
+    report.Counts = EvenTally(100);
+    const Summary even = Summarize(report);
+    ASSERT_TRUE(even.NumberTest);
+    EXPECT_DOUBLE_EQ(even.NumberTest->PValueLower, 0);
+    QString table = TableReport(report);
+    EXPECT_TRUE(table.contains(QStringLiteral("Khi-deux des numéros : 0,0000 pour 48 degrés de "
+                                              "liberté, p = 1,0000, queue inférieure "
+                                              "0,0000, trop uniforme\n")))
+        << table.toStdString();
+
+    // The same draw every time: far too irregular.
+    DrawTally same;
+    for (int d = 0; d < 4900; ++d)
+        same.Add(TDraw{1, 2, 3, 4, 5, 6});
+    report.Counts = same;
+    table = TableReport(report);
+    EXPECT_TRUE(table.contains(QStringLiteral("queue inférieure 1,0000, trop irrégulier\n")))
+        << table.toStdString();
+
+    // An ordinary run: the tails add up to 1, neither is named; tiny ones in scientific form.
+    report.Counts = SampleReport().Counts;
+    const Summary ordinary = Summarize(report);
+    EXPECT_NEAR(ordinary.NumberTest->PValue + ordinary.NumberTest->PValueLower, 1, 1e-12);
+    table = TableReport(report);
+    EXPECT_FALSE(table.contains(QStringLiteral("trop uniforme")));
+    EXPECT_FALSE(table.contains(QStringLiteral("trop irrégulier")));
+    ChiSquareTest tiny;
+    tiny.Statistic = 5;
+    tiny.DegreesOfFreedom = 48;
+    SetTails(tiny);
+    EXPECT_NEAR(tiny.PValueLower, 5.22003e-16, 1e-20);
+    const QJsonObject json = QJsonDocument::fromJson(JsonReport(report).toUtf8()).object();
+    EXPECT_EQ(json["numbers_test"]["p_value_lower"].toDouble(), ordinary.NumberTest->PValueLower);
+}
+
 SimReport SampleReport() {
     SimReport report;
     report.BetLines = {"1", "2", "3", "4", "5", "6"};
@@ -165,6 +217,7 @@ TEST(Report, ShowsFewerLinesAndMarksAPartialRun) {
     report.RequestedDraws = 10;
     report.Partial = true;
     const QString table = TableReport(report);
+    EXPECT_TRUE(table.contains(QStringLiteral("Pari : 7 | a,\"b (2 lignes)\n")));
     EXPECT_TRUE(
         table.startsWith(QStringLiteral("Rapport partiel : interrompu après 0 tirages sur 10")));
     // Two bet lines: the counts 0, 1 and 2, then the table ends.
@@ -174,6 +227,14 @@ TEST(Report, ShowsFewerLinesAndMarksAPartialRun) {
     EXPECT_EQ(json["hits"].toArray().size(), 3);
     EXPECT_TRUE(json["hits_test"].isNull());
     EXPECT_TRUE(CsvReport(report).contains(QStringLiteral("\nbet.1,\"a,\"\"b\"\n")));
+
+    // French puts one line, and none, in the singular.
+    report.BetLines = {"7"};
+    report.Bet = {7};
+    EXPECT_TRUE(TableReport(report).contains(QStringLiteral("Pari : 7 (1 ligne)\n")));
+    report.BetLines.clear();
+    report.Bet.clear();
+    EXPECT_TRUE(TableReport(report).contains(QStringLiteral("Pari :  (0 ligne)\n")));
 }
 
 } // namespace
