@@ -6,8 +6,27 @@
 #include <array>
 #include <cstdint>
 
+// The 1,176 pairs of numbers 1 <= a < b <= 49, numbered 0..1175 in the order (1,2), (1,3),
+// ... (1,49), (2,3), ... (48,49).
+inline constexpr int PairCount = 49 * 48 / 2;
+
+constexpr int PairIndex(int a, int b) noexcept {
+    return (a - 1) * (98 - a) / 2 + (b - a - 1);
+}
+
+// PairIndex for any two distinct numbers 1..49 in either order, looked up.
+inline constexpr auto PairTable = [] {
+    std::array<std::array<std::uint16_t, 50>, 50> table{};
+    for (int a = 1; a <= 49; ++a) {
+        for (int b = a + 1; b <= 49; ++b)
+            table[a][b] = table[b][a] = static_cast<std::uint16_t>(PairIndex(a, b));
+    }
+    return table;
+}();
+
 // The counts of a stretch of draws for one bet: how many draws gave each count of hits,
-// and how often each number 1..49 was drawn. Counting a draw is six table reads.
+// how often each number 1..49 was drawn, and how often each pair of numbers was drawn
+// together. Counting a draw is six table reads and fifteen pair counts.
 class DrawTally {
 public:
     explicit DrawTally(const HitTable& hits = {}) noexcept
@@ -22,6 +41,8 @@ public:
             FHits[k] += other.FHits[k];
         for (std::size_t n = 0; n < FNumbers.size(); ++n)
             FNumbers[n] += other.FNumbers[n];
+        for (std::size_t p = 0; p < FPairs.size(); ++p)
+            FPairs[p] += other.FPairs[p];
         return *this;
     }
 
@@ -35,6 +56,8 @@ public:
     const std::array<std::uint64_t, 7>& Hits() const noexcept { return FHits; }
     // Draws that held the number n, n = 1..49 (index 0 unused).
     const std::array<std::uint64_t, 50>& Numbers() const noexcept { return FNumbers; }
+    // Draws that held both numbers of a pair, by PairIndex.
+    const std::array<std::uint64_t, PairCount>& Pairs() const noexcept { return FPairs; }
     const HitTable& Table() const noexcept { return FHitTable; }
 
     friend bool operator==(const DrawTally&, const DrawTally&) = default;
@@ -45,9 +68,14 @@ private:
         FHits[HitsOf(FHitTable, draw)] += one;
         for (const std::uint8_t number : draw)
             FNumbers[number] += one;
+        for (std::size_t i = 0; i < draw.size(); ++i) {
+            for (std::size_t j = i + 1; j < draw.size(); ++j)
+                FPairs[PairTable[draw[i]][draw[j]]] += one;
+        }
     }
 
     HitTable FHitTable;
     std::array<std::uint64_t, 7> FHits{};
     std::array<std::uint64_t, 50> FNumbers{};
+    std::array<std::uint64_t, PairCount> FPairs{};
 };

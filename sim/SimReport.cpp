@@ -147,6 +147,12 @@ QJsonObject ReportObject(const SimReport& report) {
                                    {"share", row.Share},
                                    {"expected", row.Expected},
                                    {"deviation", Optional(row.Deviation)}});
+    QJsonArray pairs;
+    for (const PairRow& row : summary.Pairs)
+        pairs.append(QJsonObject{{"pair", QStringLiteral("%1-%2").arg(row.First).arg(row.Second)},
+                                 {"observed", Number(row.Observed)},
+                                 {"expected", row.Expected},
+                                 {"deviation", Optional(row.Deviation)}});
     QJsonObject object{{"program", "loto-sim"},
                        {"version", LOTO_VERSION},
                        {"partial", report.Partial},
@@ -162,7 +168,9 @@ QJsonObject ReportObject(const SimReport& report) {
                        {"hits", hits},
                        {"hits_test", TestObject(summary.HitTest)},
                        {"numbers", numbers},
-                       {"numbers_test", TestObject(summary.NumberTest)}};
+                       {"numbers_test", TestObject(summary.NumberTest)},
+                       {"pairs", pairs},
+                       {"pairs_test", TestObject(summary.PairTest)}};
     if (report.Cycle) {
         const CycleFacts& cycle = *report.Cycle;
         object.insert("full_cycle",
@@ -198,7 +206,8 @@ QString Scalar(const QJsonValue& value) {
     }
 }
 
-// Rows are named by their JSON path; array items by their "k" or "number", else by index.
+// Rows are named by their JSON path; array items by their "k", "number" or "pair", else by
+// index.
 void Flatten(const QString& key, const QJsonValue& value, QString& csv) {
     if (value.isObject()) {
         const QJsonObject object = value.toObject();
@@ -208,10 +217,12 @@ void Flatten(const QString& key, const QJsonValue& value, QString& csv) {
         const QJsonArray array = value.toArray();
         for (qsizetype i = 0; i < array.size(); ++i) {
             const QJsonObject item = array[i].toObject();
-            const qint64 name = item.contains("k")        ? item["k"].toInteger()
-                                : item.contains("number") ? item["number"].toInteger()
-                                                          : i;
-            Flatten(key + u'.' + QString::number(name), array[i], csv);
+            const QString name = item.contains("k") ? QString::number(item["k"].toInteger())
+                                 : item.contains("number")
+                                     ? QString::number(item["number"].toInteger())
+                                 : item.contains("pair") ? item["pair"].toString()
+                                                         : QString::number(i);
+            Flatten(key + u'.' + name, array[i], csv);
         }
     } else {
         csv += key + u',' + Scalar(value) + u'\n';
@@ -254,6 +265,17 @@ Summary Summarize(const SimReport& report) {
         summary.Numbers.push_back(row);
     }
     summary.NumberTest = NumberChiSquare(std::span(numbers).subspan(1), draws);
+
+    const double pairShare = 15.0 / PairCount;
+    const auto& pairs = report.Counts.Pairs();
+    for (int a = 1; a <= 49; ++a) {
+        for (int b = a + 1; b <= 49; ++b) {
+            const std::uint64_t observed = pairs[static_cast<std::size_t>(PairIndex(a, b))];
+            summary.Pairs.push_back(
+                {a, b, observed, n * pairShare, Deviation(observed, draws, pairShare)});
+        }
+    }
+    summary.PairTest = PairChiSquare(pairs, draws);
     return summary;
 }
 
@@ -319,6 +341,28 @@ QString TableReport(const SimReport& report) {
     text += u'\n';
     text += Columns({"Numéro", "Tirages", "Part observée", "Attendu", "Écart (σ)"}, numberRows);
     text += TestLine(QStringLiteral("des numéros"), summary.NumberTest);
+
+    // The pairs drawn most and least often, the most first, ties in the pairs' order.
+    std::vector<PairRow> byCount = summary.Pairs;
+    std::stable_sort(byCount.begin(), byCount.end(),
+                     [](const PairRow& a, const PairRow& b) { return a.Observed > b.Observed; });
+    const auto listed = [](auto first, auto last) {
+        QStringList items;
+        for (auto row = first; row != last; ++row)
+            items << QStringLiteral("%1-%2 : %3 (%4 σ)")
+                         .arg(row->First)
+                         .arg(row->Second)
+                         .arg(Whole(row->Observed), Sigmas(row->Deviation));
+        return items.join(QStringLiteral(", "));
+    };
+    constexpr std::ptrdiff_t Shown = 3;
+    text += QStringLiteral("\nPaires tirées ensemble, attendu %1 chacune\n")
+                .arg(Decimal(summary.Pairs.front().Expected));
+    text += QStringLiteral("  Les plus tirées : %1\n")
+                .arg(listed(byCount.begin(), byCount.begin() + Shown));
+    text += QStringLiteral("  Les moins tirées : %1\n")
+                .arg(listed(byCount.rbegin(), byCount.rbegin() + Shown));
+    text += TestLine(QStringLiteral("des paires"), summary.PairTest);
     return text;
 }
 

@@ -57,12 +57,21 @@ struct NumberRow {
     std::optional<double> Deviation;
 };
 
+struct PairRow {
+    int First = 0, Second = 0; // First < Second
+    std::uint64_t Observed = 0;
+    double Expected = 0;
+    std::optional<double> Deviation;
+};
+
 // The figures every output shows, computed once.
 struct Summary {
     std::vector<HitRow> Hits; // k = 0 up to the number of bet lines
     std::optional<ChiSquareTest> HitTest;
     std::vector<NumberRow> Numbers; // 1..49
     std::optional<ChiSquareTest> NumberTest;
+    std::vector<PairRow> Pairs; // by PairIndex
+    std::optional<ChiSquareTest> PairTest;
 };
 
 Summary Summarize(const SimReport& report);

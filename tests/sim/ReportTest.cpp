@@ -74,6 +74,42 @@ TEST(NumberChiSquare, ScalesForDrawsWithoutRepeats) {
 
 SimReport SampleReport();
 
+TEST(PairChiSquare, FollowsItsDistributionOverManyRuns) {
+    // 400 runs of 1,000 draws, one after the other on the generator's stream: the statistic
+    // should have the mean 1175 and the variance 2 * 1175 of its chi-square. Pearson's plain
+    // sum, blind to the pairs' correlation, would have the mean 1161 and the variance 3580.
+    constexpr int Runs = 400;
+    std::vector<double> statistics;
+    std::uint32_t state = 0;
+    int numbersAgree = 0;
+    for (int run = 0; run < Runs; ++run) {
+        const RunResult<DrawTally> result = RunDraws(state, 1000, DrawTally(), RunSettings{});
+        state = result.EndState;
+        const auto test = PairChiSquare(result.Counts.Pairs(), 1000);
+        ASSERT_TRUE(test);
+        ASSERT_EQ(test->DegreesOfFreedom, 1175);
+        statistics.push_back(test->Statistic);
+        // Its part along the numbers is the numbers' test: never above the whole.
+        numbersAgree +=
+            NumberChiSquare(std::span(result.Counts.Numbers()).subspan(1), 1000)->Statistic <=
+            test->Statistic;
+    }
+    double mean = 0, variance = 0;
+    for (const double statistic : statistics)
+        mean += statistic / Runs;
+    for (const double statistic : statistics)
+        variance += (statistic - mean) * (statistic - mean) / (Runs - 1);
+    // Four standard errors: 2.4 for the mean, about 170 for the variance.
+    EXPECT_NEAR(mean, 1175, 10);
+    EXPECT_NEAR(variance, 2350, 680);
+    EXPECT_EQ(numbersAgree, Runs);
+
+    // Every pair drawn exactly as often as expected: 0. Too few draws: no test.
+    std::vector<std::uint64_t> even(1176, 15);
+    EXPECT_NEAR(PairChiSquare(even, 1176)->Statistic, 0, 1e-9);
+    EXPECT_FALSE(PairChiSquare(even, 300));
+}
+
 // Draws that hold every number equally often: 1..6, 7..12, ... round the 49 numbers.
 DrawTally EvenTally(int rounds) {
     DrawTally tally;
@@ -208,6 +244,28 @@ TEST(Report, CsvAndJsonCarryTheTablesNumbers) {
     EXPECT_EQ(csv["numbers_test.p_value"].toDouble(), json["numbers_test"]["p_value"].toDouble());
     EXPECT_TRUE(table.contains(
         QStringLiteral("pour %1 degrés de liberté").arg(test["degrees_of_freedom"].toInt())));
+
+    // Every pair, named as it is drawn; the table names the one drawn most.
+    const QJsonArray pairs = json["pairs"].toArray();
+    ASSERT_EQ(pairs.size(), 1176);
+    EXPECT_EQ(pairs[0]["pair"], "1-2");
+    EXPECT_EQ(pairs[1175]["pair"], "48-49");
+    qint64 pairTotal = 0, most = 0;
+    QString mostDrawn;
+    for (const QJsonValue& pair : pairs) {
+        const qint64 observed = pair["observed"].toInteger();
+        pairTotal += observed;
+        if (observed > most) {
+            most = observed;
+            mostDrawn = pair["pair"].toString();
+        }
+        ASSERT_EQ(csv["pairs." + pair["pair"].toString() + ".observed"].toLongLong(), observed);
+    }
+    EXPECT_EQ(pairTotal, 15 * 100000);
+    EXPECT_TRUE(table.contains(QStringLiteral("Les plus tirées : %1 : ").arg(mostDrawn)))
+        << table.toStdString();
+    EXPECT_EQ(json["pairs_test"]["degrees_of_freedom"].toInt(), 1175);
+    EXPECT_TRUE(table.contains(QStringLiteral("Khi-deux des paires : ")));
 }
 
 TEST(Report, ShowsFewerLinesAndMarksAPartialRun) {
