@@ -2,6 +2,7 @@
 // loto-sim: many of the window's draws at once, counted for one bet beside the exact odds.
 #include "BetLines.h"
 #include "CountText.h"
+#include "DrawDump.h"
 #include "DrawRunner.h"
 #include "FullCycle.h"
 #include "Plot.h"
@@ -249,6 +250,16 @@ QStringList BetLinesFrom(const QCommandLineParser& parser) {
     return ReadBetFile(parser.value("bet-file"));
 }
 
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+int DumpLost(const QString& fileName) {
+    Print(stderr, QStringLiteral("loto-sim : impossible d'écrire les tirages dans « %1 » : %2\n")
+                      .arg(fileName, QString::fromLocal8Bit(std::strerror(errno))));
+    return OutputLost;
+}
+
 std::uint64_t PeakMemoryBytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -317,6 +328,19 @@ int Run(QCommandLineParser& parser) {
     report.Bet = ReadBetLines(report.BetLines);
     const HitTable hits = HitTableOf(report.Bet);
 
+    // The dump is opened before the first draw, so that a file that cannot be written costs
+    // no run.
+    const QString dumpFile = parser.value("dump");
+    std::unique_ptr<std::FILE, FileCloser> dump;
+    if (parser.isSet("dump")) {
+        if (fullCycle)
+            throw UsageFault{QStringLiteral("--dump écrit les tirages de --draws : pas de "
+                                            "--full-cycle")};
+        dump.reset(std::fopen(QFile::encodeName(dumpFile).constData(), "wb"));
+        if (!dump)
+            return DumpLost(dumpFile);
+    }
+
     std::atomic<std::uint64_t> stepsDone{0};
     settings.Stop = &StopRequested;
     settings.StepsDone = &stepsDone;
@@ -350,6 +374,21 @@ int Run(QCommandLineParser& parser) {
             report.Cycle = cycle.Facts;
             report.RequestedDraws = cycle.Facts.Period;
         }
+    } else if (complete && dump) {
+        stepsDone = 0;
+        const DumpResult dumped = WithProgress(
+            [&] {
+                return DumpDraws(state, report.RequestedDraws, report.Skip + 1, DrawTally(hits),
+                                 dump.get(), &StopRequested, &stepsDone);
+            },
+            stepsDone, static_cast<double>(report.RequestedDraws) * StepsPerDraw, quiet);
+        if (!dumped.Written)
+            errno = dumped.Error;
+        if (!dumped.Written || std::fclose(dump.release()) != 0)
+            return DumpLost(dumpFile);
+        report.Counts = dumped.Run.Counts;
+        report.EndState = dumped.Run.EndState;
+        complete = dumped.Run.Complete;
     } else if (complete) {
         stepsDone = 0;
         const RunResult<DrawTally> run = WithProgress(
@@ -436,6 +475,11 @@ int main(int argc, char** argv) {
          QStringLiteral("Nombre de cœurs utilisés (tous par défaut)."),
          QStringLiteral("N"),
          QString::number(std::max(1u, std::thread::hardware_concurrency()))},
+        {"dump",
+         QStringLiteral("Écrit chaque tirage dans le fichier, en CSV : rang, état du "
+                        "générateur avant lui, ses six numéros dans l'ordre tiré, bons "
+                        "numéros (sur un seul cœur)."),
+         QStringLiteral("FILE")},
         {{"q", "quiet"}, QStringLiteral("Pas de ligne d'avancement, même sur un terminal.")},
         {"full-cycle", QStringLiteral("Tout ce que le générateur peut tirer : première "
                                       "répétition, cycle, combinaisons tirées.")},

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -540,6 +541,71 @@ TEST(CommandLine, PlotsAreValidFilesOfTheAskedSize) {
     const QImage image(png);
     EXPECT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(640, 400));
+}
+
+} // namespace
+
+namespace {
+
+// Every draw of a run, as the dump writes it: each row the draw, the counts its report gives.
+TEST(Dump, EveryDrawWithTheStateBeforeIt) {
+    QTemporaryDir dir;
+    const QString dump = dir.filePath("draws.csv");
+    const Outcome run = RunSim({"-n", "2000", "--skip", "10", "--format", "json", "--dump", dump,
+                                "5", "25", "29", "1", "1"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    QFile file(dump);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList rows = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 2001);
+    EXPECT_EQ(rows[0], "index,state,n1,n2,n3,n4,n5,n6,hits");
+    // The eleventh click, in the order drawn; 5, 25 and 29 hit.
+    EXPECT_EQ(rows[1].section(u',', 0, 0), "11");
+    EXPECT_EQ(QStringList(rows[1].split(u',').mid(2, 6)).join(u' '), "5 38 25 44 29 47");
+    EXPECT_EQ(rows[1].section(u',', 8), "3");
+    const QJsonObject report = Json(run.Out);
+    std::vector<qint64> numbers(50), hits(6);
+    for (qsizetype r = 1; r < rows.size(); ++r) {
+        const QStringList cells = rows[r].split(u',');
+        ASSERT_EQ(cells.size(), 9) << rows[r].toStdString();
+        EXPECT_EQ(cells[0].toLongLong(), 10 + r);
+        for (int c = 2; c < 8; ++c)
+            ++numbers[static_cast<std::size_t>(cells[c].toInt())];
+        ++hits[static_cast<std::size_t>(cells[8].toInt())];
+        // Each row's state starts the draw of the next: a run of one draw from it ends there.
+        if (r % 400 == 1 && r + 1 < rows.size()) {
+            const Outcome one = RunSim({"-n", "1", "--state", cells[1], "--format", "json"});
+            EXPECT_EQ(QString::number(Json(one.Out)["end_state"].toInteger()),
+                      rows[r + 1].section(u',', 1, 1));
+        }
+    }
+    for (int n = 1; n <= 49; ++n)
+        EXPECT_EQ(numbers[static_cast<std::size_t>(n)],
+                  report["numbers"].toArray()[n - 1].toObject()["observed"].toInteger());
+    for (int k = 0; k <= 5; ++k)
+        EXPECT_EQ(hits[static_cast<std::size_t>(k)],
+                  report["hits"].toArray()[k].toObject()["observed"].toInteger());
+    // The same counts and end as a run on all cores without the dump.
+    const QJsonObject plain = Json(
+        RunSim({"-n", "2000", "--skip", "10", "--format", "json", "5", "25", "29", "1", "1"}).Out);
+    EXPECT_EQ(report["end_state"], plain["end_state"]);
+    EXPECT_EQ(report["pairs"], plain["pairs"]);
+}
+
+TEST(Dump, ALostRowIsAnErrorAndNoReport) {
+    QTemporaryDir dir;
+    for (const char* draws : {"10", "1000000"}) {
+        const Outcome full = RunSim({"-n", draws, "--dump", "/dev/full"});
+        EXPECT_EQ(full.ExitCode, 1);
+        EXPECT_EQ(full.Err, "loto-sim : impossible d'écrire les tirages dans « /dev/full » : " +
+                                QString::fromLocal8Bit(std::strerror(ENOSPC)) + u'\n');
+        EXPECT_EQ(full.Out, "");
+    }
+    const QString nowhere = dir.filePath("none/draws.csv");
+    const Outcome missing = RunSim({"-n", "10", "--dump", nowhere});
+    EXPECT_EQ(missing.ExitCode, 1);
+    EXPECT_TRUE(missing.Err.contains("« " + nowhere + " »")) << missing.Err.toStdString();
+    EXPECT_EQ(RunSim({"--full-cycle", "--dump", dir.filePath("d.csv")}).ExitCode, 2);
 }
 
 } // namespace
