@@ -28,7 +28,13 @@
 // first few draws exchanged. An entry whose walk has not met the main walk is walked again
 // from the true entry, which only costs time.
 //
-// A Tally has Add(const TDraw&), Remove(const TDraw&) (takes back an added draw) and +=.
+// The steps of a run: its stretches (RunDraws, StretchLength), each cut into chunks
+// (ChunkPlan); the chunks walked on the workers a few ahead of the join (ChunkPipeline,
+// which calls WalkChunk, the per-chunk counting, for one chunk at a time); and the join in
+// order (JoinChunk).
+//
+// A Tally is copyable and assignable and has Add(const TDraw&), Remove(const TDraw&) (takes
+// back an added draw) and +=.
 // A tally whose counts live outside it (SharedCounts) has the draws of the chunks that are
 // not joined taken back.
 
@@ -302,9 +308,10 @@ struct ChunkPlan {
 template <class Tally>
 class ChunkPipeline {
 public:
-    // Chunks each worker may walk ahead of the join: enough that none waits while the join
-    // takes the chunks it has finished, few enough that the slots stay small.
-    static constexpr unsigned AheadPerWorker = 4;
+    // Chunks each worker may walk ahead of the join: enough that the others go on while one
+    // worker is held up (a busy machine takes a core away for a few milliseconds, some
+    // chunks' walk), few enough that the slots stay small (about 10 KB each).
+    static constexpr unsigned AheadPerWorker = 16;
 
     ChunkPipeline(const ChunkPlan& plan, const Tally& empty, const RunSettings& settings,
                   unsigned workers)

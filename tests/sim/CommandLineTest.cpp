@@ -315,7 +315,7 @@ qint64 RunningAddressSpace() {
 TEST(CommandLine, LimitedAddressSpace) {
 #ifdef LOTO_SANITIZE
     GTEST_SKIP() << "the sanitizers' shadow memory needs more address space than any limit";
-#else
+#endif
     const Outcome manyThreads =
         RunSimWithin(200'000, {"-j", "64", "-n", "1e7", "--format", "json"});
     EXPECT_EQ(manyThreads.ExitCode, 0) << manyThreads.Err.toStdString();
@@ -335,7 +335,6 @@ TEST(CommandLine, LimitedAddressSpace) {
     EXPECT_EQ(noMemory.ExitCode, 3);
     EXPECT_EQ(noMemory.Err, "loto-sim : mémoire insuffisante\n");
     EXPECT_EQ(noMemory.Out, "");
-#endif
 }
 
 // The bet from a stream that is not a file, as a shell pipes it.

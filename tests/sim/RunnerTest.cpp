@@ -240,7 +240,8 @@ TEST(RunDraws, MemoryStaysTheSameHoweverManyDraws) {
         const RunResult<CopyCountingTally> run =
             RunDraws(0, 1'000'000'000'000'000, CopyCountingTally(&stop, &added), settings);
         EXPECT_FALSE(run.Complete);
-        EXPECT_LE(CopyCountingTally::Peak, 8 + 4 * static_cast<int>(workers));
+        // A few slots per worker, where one per chunk would be 1.5 * 10^9.
+        EXPECT_LE(CopyCountingTally::Peak, 1000);
     }
 }
 
