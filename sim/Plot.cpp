@@ -18,15 +18,11 @@ using Numtools::FormatSettings;
 namespace {
 
 const FormatSettings French{u',', u' ', QStringLiteral("€")};
+constexpr std::size_t MaxPanels = 4;
 
-void DrawChart(QPainter& painter, const SimReport& report, QSize size) {
-    const Summary summary = Summarize(report);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-
-    QFont font = painter.font();
-    font.setPixelSize(std::max(10, size.height() / 40));
-    painter.setFont(font);
+// One bet's chart, in a panel of the given size at the painter's origin.
+void DrawPanel(QPainter& painter, const std::vector<HitRow>& hits, const QString& title,
+               QSize size) {
     const int line = painter.fontMetrics().height();
     const QRectF area(line * 5.5, line * 3.5, size.width() - line * 7.0,
                       size.height() - line * 7.5);
@@ -34,7 +30,7 @@ void DrawChart(QPainter& painter, const SimReport& report, QSize size) {
     // Powers of ten that hold every positive count.
     double low = 1, high = 10;
     bool any = false;
-    for (const HitRow& row : summary.Hits) {
+    for (const HitRow& row : hits) {
         for (const double value : {static_cast<double>(row.Observed), row.Expected}) {
             if (value <= 0)
                 continue;
@@ -52,9 +48,7 @@ void DrawChart(QPainter& painter, const SimReport& report, QSize size) {
     };
 
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(0, 0, size.width(), line * 2.5), Qt::AlignCenter,
-                     QStringLiteral("Bons numéros : tirages observés et attendus (%1 tirages)")
-                         .arg(FormatFloat(u"#,##0", report.Counts.Draws(), French)));
+    painter.drawText(QRectF(0, 0, size.width(), line * 2.5), Qt::AlignCenter, title);
     // The scale, one line per power of ten.
     for (double tick = low; tick <= high * 1.0001; tick *= 10) {
         const double y = yOf(tick);
@@ -75,9 +69,9 @@ void DrawChart(QPainter& painter, const SimReport& report, QSize size) {
                      Qt::AlignCenter, QStringLiteral("Bons numéros"));
 
     const QColor observedColour(46, 104, 170), expectedColour(235, 150, 60);
-    const double slot = area.width() / static_cast<double>(summary.Hits.size());
-    for (std::size_t k = 0; k < summary.Hits.size(); ++k) {
-        const HitRow& row = summary.Hits[k];
+    const double slot = area.width() / static_cast<double>(hits.size());
+    for (std::size_t k = 0; k < hits.size(); ++k) {
+        const HitRow& row = hits[k];
         const double left = area.left() + slot * static_cast<double>(k);
         const double bar = slot * 0.36;
         const auto drawBar = [&](double x, double value, const QColor& colour) {
@@ -104,6 +98,40 @@ void DrawChart(QPainter& painter, const SimReport& report, QSize size) {
         painter.fillRect(QRectF(at, QSizeF(line, line)), colours[i]);
         painter.drawText(QRectF(at + QPointF(line * 1.4, 0), QSizeF(line * 6, line)),
                          Qt::AlignLeft | Qt::AlignVCenter, names[i]);
+    }
+}
+
+// The bet's chart, or with --bets one panel per bet, one above the other, the first
+// MaxPanels only: past a few, the panels would be too small to read.
+void DrawChart(QPainter& painter, const SimReport& report, QSize size) {
+    const Summary summary = Summarize(report);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(std::max(10, size.height() / 40));
+    painter.setFont(font);
+    const QString draws = FormatFloat(u"#,##0", report.Counts.Draws(), French);
+    if (!report.Bets) {
+        DrawPanel(
+            painter, summary.Hits.Hits,
+            QStringLiteral("Bons numéros : tirages observés et attendus (%1 tirages)").arg(draws),
+            size);
+        return;
+    }
+    const std::size_t bets = report.Bets->size();
+    const std::size_t panels = std::min(bets, MaxPanels);
+    const int height = size.height() / static_cast<int>(std::max<std::size_t>(1, panels));
+    for (std::size_t b = 0; b < panels; ++b) {
+        painter.save();
+        painter.translate(0, height * static_cast<int>(b));
+        QString title = QStringLiteral("Pari n° %1 (%2) : tirages observés et attendus (%3 "
+                                       "tirages)")
+                            .arg(b + 1)
+                            .arg((*report.Bets)[b].Lines.join(QStringLiteral(" | ")), draws);
+        if (b == 0 && bets > panels)
+            title += QStringLiteral(" ; les %1 premiers paris sur %2").arg(panels).arg(bets);
+        DrawPanel(painter, summary.Bets[b].Hits, title, QSize(size.width(), height));
+        painter.restore();
     }
 }
 

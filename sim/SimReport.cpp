@@ -99,6 +99,25 @@ QString TestLine(const QString& what, const std::optional<ChiSquareTest>& test) 
     return text + u'\n';
 }
 
+// A bet's lines, then its table of hits and their test.
+QString BetText(const QStringList& lines, const BetSummary& bet) {
+    // French puts 0 and 1 in the singular.
+    QString text = QStringLiteral("%1 (%2 %3)\n\n")
+                       .arg(lines.join(QStringLiteral(" | ")))
+                       .arg(lines.size())
+                       .arg(lines.size() > 1 ? QStringLiteral("lignes") : QStringLiteral("ligne"));
+    std::vector<QStringList> hitRows;
+    for (const HitRow& row : bet.Hits)
+        hitRows.push_back({QString::number(row.Hits), Whole(row.Observed), Fraction(row.Share),
+                           Whole(row.Combinations), Fraction(row.Probability),
+                           Decimal(row.Expected), Sigmas(row.Deviation)});
+    text += Columns({"Bons numéros", "Tirages", "Part observée", "Combinaisons",
+                     "Probabilité exacte", "Attendu", "Écart (σ)"},
+                    hitRows);
+    text += QStringLiteral("Combinaisons sur %1 tirages possibles.\n").arg(Whole(AllCombinations));
+    return text + TestLine(QStringLiteral("des bons numéros"), bet.HitTest);
+}
+
 QString Megabytes(std::uint64_t bytes) {
     return Decimal(static_cast<double>(bytes) / (1024.0 * 1024.0), u"#,##0.0");
 }
@@ -126,12 +145,13 @@ QJsonValue TestObject(const std::optional<ChiSquareTest>& test) {
                        {"classes", classes}};
 }
 
-QJsonObject ReportObject(const SimReport& report) {
-    const Summary summary = Summarize(report);
-    QJsonArray lines, values, hits, numbers;
-    for (const QString& line : report.BetLines)
+// A bet's keys: bet, bet_values, hits and hits_test.
+QJsonObject BetObject(const QStringList& betLines, std::span<const std::int32_t> bet,
+                      const BetSummary& summary) {
+    QJsonArray lines, values, hits;
+    for (const QString& line : betLines)
         lines.append(line);
-    for (const std::int32_t value : report.Bet)
+    for (const std::int32_t value : bet)
         values.append(value);
     for (const HitRow& row : summary.Hits)
         hits.append(QJsonObject{{"k", row.Hits},
@@ -141,6 +161,15 @@ QJsonObject ReportObject(const SimReport& report) {
                                 {"probability", row.Probability},
                                 {"expected", row.Expected},
                                 {"deviation", Optional(row.Deviation)}});
+    return {{"bet", lines},
+            {"bet_values", values},
+            {"hits", hits},
+            {"hits_test", TestObject(summary.HitTest)}};
+}
+
+QJsonObject ReportObject(const SimReport& report) {
+    const Summary summary = Summarize(report);
+    QJsonArray numbers;
     for (const NumberRow& row : summary.Numbers)
         numbers.append(QJsonObject{{"number", row.Number},
                                    {"observed", Number(row.Observed)},
@@ -162,15 +191,21 @@ QJsonObject ReportObject(const SimReport& report) {
                        {"skip", Number(report.Skip)},
                        {"skipped_draws", Number(report.SkippedDraws)},
                        {"end_state", Number(report.EndState)},
-                       {"bet", lines},
-                       {"bet_values", values},
                        {"total_combinations", Number(AllCombinations)},
-                       {"hits", hits},
-                       {"hits_test", TestObject(summary.HitTest)},
                        {"numbers", numbers},
                        {"numbers_test", TestObject(summary.NumberTest)},
                        {"pairs", pairs},
                        {"pairs_test", TestObject(summary.PairTest)}};
+    if (report.Bets) {
+        QJsonArray bets;
+        for (std::size_t b = 0; b < report.Bets->size(); ++b)
+            bets.append(BetObject((*report.Bets)[b].Lines, (*report.Bets)[b].Bet, summary.Bets[b]));
+        object.insert("bets", bets);
+    } else {
+        const QJsonObject bet = BetObject(report.BetLines, report.Bet, summary.Hits);
+        for (auto item = bet.begin(); item != bet.end(); ++item)
+            object.insert(item.key(), item.value());
+    }
     if (report.Cycle) {
         const CycleFacts& cycle = *report.Cycle;
         object.insert("full_cycle",
@@ -231,17 +266,17 @@ void Flatten(const QString& key, const QJsonValue& value, QString& csv) {
 
 } // namespace
 
-Summary Summarize(const SimReport& report) {
-    Summary summary;
-    const std::uint64_t draws = report.Counts.Draws();
+BetSummary SummarizeBet(std::span<const std::int32_t> bet, const std::array<std::uint64_t, 7>& hits,
+                        std::uint64_t draws) {
+    BetSummary summary;
     const double n = static_cast<double>(draws);
-    const std::vector<std::uint64_t> odds = ExactOdds(report.Bet);
+    const std::vector<std::uint64_t> odds = ExactOdds(bet);
     std::vector<std::uint64_t> observed;
     std::vector<double> expected;
     for (std::size_t k = 0; k < odds.size(); ++k) {
         HitRow row;
         row.Hits = static_cast<int>(k);
-        row.Observed = report.Counts.Hits()[k];
+        row.Observed = hits[k];
         row.Share = draws ? static_cast<double>(row.Observed) / n : 0;
         row.Combinations = odds[k];
         row.Probability = static_cast<double>(odds[k]) / static_cast<double>(AllCombinations);
@@ -252,6 +287,18 @@ Summary Summarize(const SimReport& report) {
         summary.Hits.push_back(row);
     }
     summary.HitTest = PooledChiSquare(observed, expected);
+    return summary;
+}
+
+Summary Summarize(const SimReport& report) {
+    Summary summary;
+    const std::uint64_t draws = report.Counts.Draws();
+    const double n = static_cast<double>(draws);
+    summary.Hits = SummarizeBet(report.Bet, report.Counts.Hits(), draws);
+    if (report.Bets) {
+        for (const BetCounts& bet : *report.Bets)
+            summary.Bets.push_back(SummarizeBet(bet.Bet, bet.Hits, draws));
+    }
 
     const double p = 6.0 / 49.0;
     const auto& numbers = report.Counts.Numbers();
@@ -316,29 +363,19 @@ QString TableReport(const SimReport& report) {
                     .arg(Whole(report.SkippedDraws))
                     .arg(report.EndState);
     }
-    // French puts 0 and 1 in the singular.
-    text +=
-        QStringLiteral("Pari : %1 (%2 %3)\n\n")
-            .arg(report.BetLines.join(QStringLiteral(" | ")))
-            .arg(report.BetLines.size())
-            .arg(report.BetLines.size() > 1 ? QStringLiteral("lignes") : QStringLiteral("ligne"));
-
-    std::vector<QStringList> hitRows;
-    for (const HitRow& row : summary.Hits)
-        hitRows.push_back({QString::number(row.Hits), Whole(row.Observed), Fraction(row.Share),
-                           Whole(row.Combinations), Fraction(row.Probability),
-                           Decimal(row.Expected), Sigmas(row.Deviation)});
-    text += Columns({"Bons numéros", "Tirages", "Part observée", "Combinaisons",
-                     "Probabilité exacte", "Attendu", "Écart (σ)"},
-                    hitRows);
-    text += QStringLiteral("Combinaisons sur %1 tirages possibles.\n").arg(Whole(AllCombinations));
-    text += TestLine(QStringLiteral("des bons numéros"), summary.HitTest);
+    if (report.Bets) {
+        for (std::size_t b = 0; b < report.Bets->size(); ++b)
+            text += QStringLiteral("Pari n° %1 : ").arg(b + 1) +
+                    BetText((*report.Bets)[b].Lines, summary.Bets[b]) + u'\n';
+    } else {
+        text += QStringLiteral("Pari : ") + BetText(report.BetLines, summary.Hits);
+    }
 
     std::vector<QStringList> numberRows;
     for (const NumberRow& row : summary.Numbers)
         numberRows.push_back({QString::number(row.Number), Whole(row.Observed), Fraction(row.Share),
                               Decimal(row.Expected), Sigmas(row.Deviation)});
-    text += u'\n';
+    text += report.Bets ? QString() : QStringLiteral("\n");
     text += Columns({"Numéro", "Tirages", "Part observée", "Attendu", "Écart (σ)"}, numberRows);
     text += TestLine(QStringLiteral("des numéros"), summary.NumberTest);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // loto-sim: many of the window's draws at once, counted for one bet beside the exact odds.
 #include "BetLines.h"
+#include "BetsTally.h"
 #include "CountText.h"
 #include "DrawDump.h"
 #include "DrawRunner.h"
@@ -28,6 +29,7 @@
 #include <system_error>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 using Numtools::EConvertError;
 using Numtools::QuoteForDisplay;
@@ -189,50 +191,122 @@ std::uint64_t WholeNumber(const QString& text, const QString& option, std::uint6
                                  .toStdString());
 }
 
-// The first six lines of a file, or of standard input for "-", read through to each line's
-// end on any stream (pipes too). A line keeps its first MaxBetLineLength characters, as
-// the window's memo does.
-QStringList ReadBetFile(const QString& fileName) {
+struct TextLines {
+    QString Source; // where they were read, for messages
+    QStringList Lines;
+    QList<bool> Cut;          // by line: whether it was longer than it was kept
+    QList<qsizetype> Numbers; // by line: its number in the file, from 1
+};
+
+// The first maxLines lines of a file, or of standard input for "-", read through to each
+// line's end on any stream (pipes too), empty lines left out when asked. A line keeps its
+// first maxLength characters.
+TextLines ReadTextLines(const QString& fileName, qsizetype maxLines, qsizetype maxLength,
+                        bool skipEmpty = false) {
     const bool standardInput = fileName == u"-";
-    const QString source = standardInput ? QStringLiteral("sur l'entrée standard")
-                                         : QStringLiteral("dans « %1 »").arg(fileName);
+    TextLines text;
+    text.Source = standardInput ? QStringLiteral("sur l'entrée standard")
+                                : QStringLiteral("dans « %1 »").arg(fileName);
     QFile file(fileName);
     if (!(standardInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly)))
-        FailReading(source, file.errorString());
-    // Enough bytes for MaxBetLineLength characters of any UTF-8 text (at most 3 bytes each).
-    constexpr qsizetype KeptBytes = 3 * MaxBetLineLength;
-    QStringList lines;
+        FailReading(text.Source, file.errorString());
+    // Enough bytes for maxLength characters of any UTF-8 text (at most 3 bytes each).
+    const qsizetype keptBytes = 3 * maxLength;
     bool ended = false;
-    while (lines.size() < MaxBetLines && !ended) {
+    for (qsizetype number = 1; text.Lines.size() < maxLines && !ended; ++number) {
         QByteArray line;
+        bool dropped = false;
         for (;;) {
             // Empty only at the end of the stream (or on an error), after waiting for it.
-            const QByteArray piece = file.readLine(KeptBytes);
+            const QByteArray piece = file.readLine(keptBytes);
             if (piece.isEmpty()) {
                 ended = true;
                 break;
             }
-            line += piece.first(
-                std::min(piece.size(), std::max<qsizetype>(0, KeptBytes - line.size())));
+            const qsizetype kept =
+                std::min(piece.size(), std::max<qsizetype>(0, keptBytes - line.size()));
+            const QByteArray rest = piece.sliced(kept);
+            dropped = dropped || !(rest.isEmpty() || rest == "\n" || rest == "\r\n");
+            line += piece.first(kept);
             if (piece.endsWith('\n'))
                 break;
         }
         if (file.error() != QFileDevice::NoError)
-            FailReading(source, file.errorString());
+            FailReading(text.Source, file.errorString());
         if (ended && line.isEmpty())
             break;
         if (line.endsWith('\n'))
             line.chop(line.endsWith("\r\n") ? 2 : 1);
-        QString text = QString::fromUtf8(line);
-        if (text.size() > MaxBetLineLength)
-            text.truncate(MaxBetLineLength - (text[MaxBetLineLength].isLowSurrogate() ? 1 : 0));
-        lines << text;
+        if (skipEmpty && line.isEmpty())
+            continue;
+        QString decoded = QString::fromUtf8(line);
+        const bool cut = dropped || decoded.size() > maxLength;
+        if (decoded.size() > maxLength)
+            decoded.truncate(maxLength - (decoded[maxLength].isLowSurrogate() ? 1 : 0));
+        text.Lines << decoded;
+        text.Cut << cut;
+        text.Numbers << number;
     }
-    if (lines.isEmpty())
+    return text;
+}
+
+// The first six lines of a bet file; a line keeps its first MaxBetLineLength characters, as
+// the window's memo does.
+QStringList ReadBetFile(const QString& fileName) {
+    const TextLines text = ReadTextLines(fileName, MaxBetLines, MaxBetLineLength);
+    if (text.Lines.isEmpty())
         Print(stderr, QStringLiteral("loto-sim : le pari lu %1 est vide : seuls les numéros "
                                      "tirés sont comptés\n")
-                          .arg(source));
-    return lines;
+                          .arg(text.Source));
+    return text.Lines;
+}
+
+// The most bets --bets reads: each costs every draw a little, and every chunk of the run
+// keeps their counts.
+constexpr qsizetype MaxBets = 1000;
+// A line of --bets holds at most six items of MaxBetLineLength characters and their commas.
+constexpr qsizetype MaxBetsLineLength = MaxBetLines * (MaxBetLineLength + 1);
+
+// The bets of a --bets file: one a line, its bet lines separated by commas, each read as the
+// window reads a memo line. Empty lines are skipped.
+std::vector<BetCounts> ReadBetsFile(const QString& fileName) {
+    const TextLines text = ReadTextLines(fileName, MaxBets + 1, MaxBetsLineLength, true);
+    const auto fail = [&](qsizetype line, const QString& reason) {
+        throw std::runtime_error(QStringLiteral("loto-sim : pari de la ligne %1 %2 : %3")
+                                     .arg(text.Numbers[line])
+                                     .arg(text.Source, reason)
+                                     .toStdString());
+    };
+    std::vector<BetCounts> bets;
+    for (qsizetype l = 0; l < text.Lines.size(); ++l) {
+        if (text.Cut[l])
+            fail(l,
+                 QStringLiteral("ligne de plus de %1 caractères").arg(Spelled(MaxBetsLineLength)));
+        if (std::cmp_equal(bets.size(), MaxBets))
+            fail(l, QStringLiteral("au plus %1 paris").arg(Spelled(MaxBets)));
+        BetCounts bet;
+        bet.Lines = text.Lines[l].split(u',');
+        if (bet.Lines.size() > MaxBetLines)
+            fail(l, QStringLiteral("au plus %1 lignes de pari, %2 données")
+                        .arg(MaxBetLines)
+                        .arg(bet.Lines.size()));
+        for (QString& item : bet.Lines) {
+            if (item.size() > MaxBetLineLength)
+                item.truncate(MaxBetLineLength - (item[MaxBetLineLength].isLowSurrogate() ? 1 : 0));
+        }
+        try {
+            bet.Bet = ReadBetLines(bet.Lines);
+        } catch (const EConvertError& error) {
+            fail(l, WithFullStop(error.Quoted()
+                                     ? error.MessageQuoting(QuoteForDisplay(*error.Quoted()))
+                                     : error.Message()));
+        }
+        bets.push_back(std::move(bet));
+    }
+    if (bets.empty())
+        throw std::runtime_error(
+            QStringLiteral("loto-sim : aucun pari %1").arg(text.Source).toStdString());
+    return bets;
 }
 
 // The bet lines, at most six, from the arguments or the first six lines of a file.
@@ -321,7 +395,18 @@ int Run(QCommandLineParser& parser) {
         static_cast<unsigned>(WholeNumber(parser.value("threads"), "threads", MaxWorkers));
     if (settings.Workers == 0)
         throw UsageFault{QStringLiteral("--threads demande au moins 1")};
-    report.BetLines = BetLinesFrom(parser);
+    if (parser.isSet("bets")) {
+        if (parser.isSet("bet-file") || !parser.positionalArguments().isEmpty())
+            throw UsageFault{QStringLiteral("des paris par --bets, ou un pari en arguments ou "
+                                            "--bet-file, pas les deux")};
+        if (fullCycle || parser.isSet("dump"))
+            throw UsageFault{
+                QStringLiteral("--bets compte des tirages de --draws : pas de %1")
+                    .arg(fullCycle ? QStringLiteral("--full-cycle") : QStringLiteral("--dump"))};
+        report.Bets = ReadBetsFile(parser.value("bets"));
+    } else {
+        report.BetLines = BetLinesFrom(parser);
+    }
     const bool quiet = parser.isSet("quiet");
 
     // A bad line stops everything before the first draw, with the window's message.
@@ -389,6 +474,19 @@ int Run(QCommandLineParser& parser) {
         report.Counts = dumped.Run.Counts;
         report.EndState = dumped.Run.EndState;
         complete = dumped.Run.Complete;
+    } else if (complete && report.Bets) {
+        stepsDone = 0;
+        std::vector<HitTable> tables;
+        for (const BetCounts& bet : *report.Bets)
+            tables.push_back(HitTableOf(bet.Bet));
+        const RunResult<BetsTally> run = WithProgress(
+            [&] { return RunDraws(state, report.RequestedDraws, BetsTally(tables), settings); },
+            stepsDone, static_cast<double>(report.RequestedDraws) * StepsPerDraw, quiet);
+        report.Counts = run.Counts.Shared();
+        for (std::size_t b = 0; b < report.Bets->size(); ++b)
+            (*report.Bets)[b].Hits = run.Counts.HitsOf(b);
+        report.EndState = run.EndState;
+        complete = run.Complete;
     } else if (complete) {
         stepsDone = 0;
         const RunResult<DrawTally> run = WithProgress(
@@ -464,6 +562,10 @@ int main(int argc, char** argv) {
         {"bet-file",
          QStringLiteral("Lit le pari dans les six premières lignes du fichier "
                         "(- : l'entrée standard)."),
+         QStringLiteral("FILE")},
+        {"bets",
+         QStringLiteral("Compte sur les mêmes tirages chaque pari du fichier : un pari par "
+                        "ligne, ses lignes séparées par des virgules (- : l'entrée standard)."),
          QStringLiteral("FILE")},
         {"format", QStringLiteral("Sortie : table, csv ou json."), QStringLiteral("FORMAT"),
          QStringLiteral("table")},

@@ -143,7 +143,7 @@ TEST_P(BadUsage, OneLineOfItsOwnAndWhereToLook) {
 INSTANTIATE_TEST_SUITE_P(
     Options, BadUsage,
     ::testing::Values(
-        UsageCase{"unknown_option", {"--bets", "b.txt"}, "option inconnue : --bets"},
+        UsageCase{"unknown_option", {"--paris", "b.txt"}, "option inconnue : --paris"},
         UsageCase{"unknown_options", {"-x", "--nope"}, "options inconnues : -x, --nope"},
         UsageCase{"flag_with_a_value", {"--full-cycle=yes"}, "--full-cycle ne prend pas de valeur"},
         UsageCase{"draws_twice", {"-n", "5", "-n", "6"}, "--draws est donnée deux fois"},
@@ -321,7 +321,8 @@ TEST(CommandLine, LimitedAddressSpace) {
     EXPECT_EQ(manyThreads.ExitCode, 0) << manyThreads.Err.toStdString();
     EXPECT_EQ(Json(manyThreads.Out)["draws"].toInteger(), 10'000'000);
 
-    const Outcome tooManyThreads = RunSimWithin(200'000, {"-j", "1024", "-n", "1e8"});
+    // 1,024 stacks of 1 MiB do not fit; the slots of 1,024 workers' chunks (40 MB) do.
+    const Outcome tooManyThreads = RunSimWithin(400'000, {"-j", "1024", "-n", "1e8"});
     EXPECT_EQ(tooManyThreads.ExitCode, 3);
     EXPECT_TRUE(tooManyThreads.Err.startsWith(
         "loto-sim : impossible de lancer les 1024 fils d'exécution demandés (-j) : "))
@@ -605,6 +606,104 @@ TEST(Dump, ALostRowIsAnErrorAndNoReport) {
     EXPECT_EQ(missing.ExitCode, 1);
     EXPECT_TRUE(missing.Err.contains("« " + nowhere + " »")) << missing.Err.toStdString();
     EXPECT_EQ(RunSim({"--full-cycle", "--dump", dir.filePath("d.csv")}).ExitCode, 2);
+}
+
+} // namespace
+
+namespace {
+
+// Each bet of a --bets file gets what the one-bet report gives it, on the same draws.
+TEST(Bets, EachBetAsItsOwnReportOnTheSameDraws) {
+    QTemporaryDir dir;
+    const QString bets = WriteFile(dir, "bets.txt", "7, 8\n\n1,2,3,4,5,6\r\n 49\n");
+    const Outcome run = RunSim({"-n", "20000", "--format", "json", "--bets", bets});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    const QJsonObject report = Json(run.Out);
+    EXPECT_FALSE(report.contains("hits"));
+    EXPECT_FALSE(report.contains("bet"));
+    const QJsonArray items = report["bets"].toArray();
+    ASSERT_EQ(items.size(), 3);
+    const QList<QStringList> lines{{"7", " 8"}, {"1", "2", "3", "4", "5", "6"}, {" 49"}};
+    for (qsizetype b = 0; b < items.size(); ++b) {
+        const QJsonObject item = items[b].toObject();
+        EXPECT_EQ(item["bet"].toVariant().toStringList(), lines[b]);
+        const Outcome alone =
+            RunSim(QStringList{"-n", "20000", "--format", "json", "--"} + lines[b]);
+        const QJsonObject one = Json(alone.Out);
+        for (const char* key : {"bet", "bet_values", "hits", "hits_test"})
+            EXPECT_EQ(item[key], one[key]) << key << " of bet " << b;
+        EXPECT_EQ(report["numbers"], one["numbers"]);
+        EXPECT_EQ(report["pairs_test"], one["pairs_test"]);
+        EXPECT_EQ(report["end_state"], one["end_state"]);
+    }
+    const Outcome csv = RunSim({"-n", "20000", "--format", "csv", "--bets", bets});
+    EXPECT_TRUE(csv.Out.contains(
+        QStringLiteral("\nbets.1.hits.3.observed,%1\n")
+            .arg(items[1]["hits"].toArray()[3].toObject()["observed"].toInteger())))
+        << csv.Out.left(2000).toStdString();
+    EXPECT_TRUE(csv.Out.contains("\nbets.0.bet.1,\" 8\"\n"));
+    const Outcome table = RunSim({"-n", "20000", "--bets", bets});
+    EXPECT_TRUE(table.Out.contains("Pari n° 1 : 7 |  8 (2 lignes)\n"));
+    EXPECT_TRUE(table.Out.contains("Pari n° 3 :  49 (1 ligne)\n"));
+    EXPECT_EQ(table.Out.count("Khi-deux des bons numéros"), 3);
+
+    // One panel per bet.
+    const QString chart = dir.filePath("bets.png");
+    ASSERT_EQ(RunSim({"-n", "1000", "--bets", bets, "--plot", chart}).ExitCode, 0);
+    EXPECT_EQ(QImage(chart).size(), QSize(800, 500));
+}
+
+struct BadBetsCase {
+    const char* name;
+    QByteArray file;
+    QString message; // after "loto-sim : "
+};
+
+void PrintTo(const BadBetsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BadBets : public ::testing::TestWithParam<BadBetsCase> {};
+
+TEST_P(BadBets, TheLineNumberAndTheWindowsMessage) {
+    QTemporaryDir dir;
+    const QString bets = WriteFile(dir, "bets.txt", GetParam().file);
+    const Outcome outcome = RunSim({"--bets", bets});
+    EXPECT_EQ(outcome.ExitCode, 2);
+    EXPECT_EQ(outcome.Err,
+              "loto-sim : " + QString(GetParam().message).replace("FILE", bets) + u'\n');
+    EXPECT_EQ(outcome.Out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadBets,
+    ::testing::Values(
+        BadBetsCase{"bad_item", "1,2\n\n3, 4.5\n",
+                    "pari de la ligne 3 dans « FILE » : '\u2068 4.5\u2069' n'est pas une valeur "
+                    "entière "
+                    "correcte."},
+        BadBetsCase{"empty_item", "1,,2\n",
+                    "pari de la ligne 1 dans « FILE » : '' n'est pas une "
+                    "valeur entière correcte."},
+        BadBetsCase{"seven_items", "1\n1,2,3,4,5,6,7\n",
+                    "pari de la ligne 2 dans « FILE » : au plus 6 lignes de pari, 7 données"},
+        BadBetsCase{"too_long", "1\n" + QByteArray(30000, '1') + "\n",
+                    "pari de la ligne 2 dans « FILE » : ligne de plus de 24 582 caractères"},
+        BadBetsCase{"too_many", QByteArray("7\n").repeated(1001),
+                    "pari de la ligne 1001 dans « FILE » : au plus 1 000 paris"},
+        BadBetsCase{"none", "\n\n", "aucun pari dans « FILE »"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Bets, NotWithAnotherBetOrTheFullCycle) {
+    for (const QStringList& arguments :
+         {QStringList{"--bets", "b.txt", "1"}, QStringList{"--bets", "b.txt", "--bet-file", "c"},
+          QStringList{"--bets", "b.txt", "--full-cycle"},
+          QStringList{"--bets", "b.txt", "--dump", "d.csv"}}) {
+        const Outcome outcome = RunSim(arguments);
+        EXPECT_EQ(outcome.ExitCode, 2);
+        EXPECT_TRUE(outcome.Err.endsWith("Essayez « loto-sim --help ».\n"))
+            << outcome.Err.toStdString();
+    }
 }
 
 } // namespace
