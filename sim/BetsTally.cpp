@@ -2,19 +2,14 @@
 #include "BetsTally.h"
 
 #include <algorithm>
-#include <bit>
 
 BetsTally::BetsTally(const std::vector<HitTable>& bets)
-    : FMasks(bets.size())
-    , FDepth(bets.size())
+    : FBets(bets.size())
+    , FLines(50 * bets.size())
     , FHits(bets.size()) {
     for (std::size_t b = 0; b < bets.size(); ++b) {
-        for (int number = 1; number <= 49; ++number) {
-            const std::uint8_t lines = bets[b][static_cast<std::size_t>(number)];
-            for (std::uint8_t k = 0; k < lines; ++k)
-                FMasks[b][k] |= std::uint64_t{1} << number;
-            FDepth[b] = std::max(FDepth[b], lines);
-        }
+        for (std::size_t number = 1; number <= 49; ++number)
+            FLines[number * FBets + b] = bets[b][number];
     }
 }
 
@@ -32,13 +27,19 @@ std::array<std::uint64_t, 7> BetsTally::HitsOf(std::size_t bet) const noexcept {
 }
 
 void BetsTally::CountHits(const TDraw& draw, std::uint64_t one) noexcept {
-    std::uint64_t drawn = 0;
-    for (const std::uint8_t number : draw)
-        drawn |= std::uint64_t{1} << number;
-    for (std::size_t b = 0; b < FDepth.size(); ++b) {
-        int hits = 0;
-        for (std::uint8_t k = 0; k < FDepth[b]; ++k)
-            hits += std::popcount(drawn & FMasks[b][k]);
-        FHits[b][static_cast<std::size_t>(hits)] += one;
+    // The hits of a block of bets first, six rows of bytes added into a local array that the
+    // counters cannot alias, so that the additions go by whole vector registers.
+    constexpr std::size_t Block = 64;
+    std::array<std::uint8_t, Block> hits;
+    for (std::size_t first = 0; first < FBets; first += Block) {
+        const std::size_t count = std::min(Block, FBets - first);
+        const std::uint8_t* rows[6];
+        for (std::size_t k = 0; k < 6; ++k)
+            rows[k] = FLines.data() + draw[k] * FBets + first;
+        for (std::size_t i = 0; i < count; ++i)
+            hits[i] = static_cast<std::uint8_t>(rows[0][i] + rows[1][i] + rows[2][i] + rows[3][i] +
+                                                rows[4][i] + rows[5][i]);
+        for (std::size_t i = 0; i < count; ++i)
+            FHits[first + i][hits[i]] += one;
     }
 }

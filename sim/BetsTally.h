@@ -8,9 +8,8 @@
 #include <vector>
 
 // The counts of a stretch of draws for many bets at once: the numbers and pairs once, and
-// for each bet how many draws gave each count of hits. A bet's hits are a few popcounts of
-// the drawn set: one for the numbers it holds, one more for those it holds on two lines, and
-// so on, so that each bet costs a draw one or two instructions.
+// for each bet how many draws gave each count of hits. The bets' hits of a draw are six rows
+// of a table added together, the rows of the numbers drawn, a byte per bet.
 class BetsTally {
 public:
     explicit BetsTally(const std::vector<HitTable>& bets = {});
@@ -28,7 +27,7 @@ public:
 
     // The numbers and pairs; its hits count every draw as 0 hits.
     const DrawTally& Shared() const noexcept { return FShared; }
-    std::size_t Bets() const noexcept { return FDepth.size(); }
+    std::size_t Bets() const noexcept { return FBets; }
     // Draws that gave k hits for the bet, k = 0..6.
     std::array<std::uint64_t, 7> HitsOf(std::size_t bet) const noexcept;
 
@@ -37,9 +36,8 @@ private:
     void CountHits(const TDraw& draw, std::uint64_t one) noexcept;
 
     DrawTally FShared;
-    // Per bet, six sets of numbers as bit masks (bit n for the number n): those on at least
-    // one line, at least two lines, ... Only the first FDepth are used.
-    std::vector<std::array<std::uint64_t, 6>> FMasks;
-    std::vector<std::uint8_t> FDepth;
+    std::size_t FBets;
+    // Row n, bet b: FLines[n * FBets + b], the bet lines of b that hold n (row 0 unused).
+    std::vector<std::uint8_t> FLines;
     std::vector<std::array<std::uint64_t, 7>> FHits;
 };
