@@ -31,6 +31,14 @@ class DrawTally {
 public:
     explicit DrawTally(const HitTable& hits = {}) noexcept
         : FHitTable(hits) {}
+    // Counts made before, by the same rules (a saved report's).
+    DrawTally(const HitTable& table, const std::array<std::uint64_t, 7>& hits,
+              const std::array<std::uint64_t, 50>& numbers,
+              const std::array<std::uint64_t, PairCount>& pairs) noexcept
+        : FHitTable(table)
+        , FHits(hits)
+        , FNumbers(numbers)
+        , FPairs(pairs) {}
 
     void Add(const TDraw& draw) noexcept { Count(draw, 1); }
     // Takes back a draw added before.

@@ -8,6 +8,7 @@
 #include "FullCycle.h"
 #include "Plot.h"
 #include "ProgressLine.h"
+#include "ResumeReport.h"
 #include "SimReport.h"
 
 #include <Numtools/Exception.h>
@@ -324,6 +325,34 @@ QStringList BetLinesFrom(const QCommandLineParser& parser) {
     return ReadBetFile(parser.value("bet-file"));
 }
 
+[[noreturn]] void FailResuming(const QString& fileName, const QString& reason) {
+    throw std::runtime_error(QStringLiteral("loto-sim : impossible de reprendre « %1 » : %2")
+                                 .arg(fileName, reason)
+                                 .toStdString());
+}
+
+// The report of --resume, read as hostile input: bounded, and every fault one line.
+SimReport ResumeFrom(const QString& fileName) {
+    const auto fail = [&](const QString& reason) {
+        FailResuming(fileName, reason);
+    };
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(file.errorString());
+    const QByteArray json = file.read(MaxResumeBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        fail(file.errorString());
+    try {
+        return ReadResumeReport(json);
+    } catch (const EConvertError& error) {
+        FailResuming(fileName, WithFullStop(error.Quoted() ? error.MessageQuoting(
+                                                                 QuoteForDisplay(*error.Quoted()))
+                                                           : error.Message()));
+    } catch (const std::runtime_error& error) {
+        FailResuming(fileName, QString::fromUtf8(error.what()));
+    }
+}
+
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -409,6 +438,32 @@ int Run(QCommandLineParser& parser) {
     }
     const bool quiet = parser.isSet("quiet");
 
+    // A saved report goes on from its end: its bet, start and skip are the run's.
+    std::optional<DrawTally> resumedCounts;
+    std::uint32_t resumedState = 0;
+    if (parser.isSet("resume")) {
+        for (const char* option : {"state", "skip", "bets", "bet-file", "full-cycle"}) {
+            if (parser.isSet(option))
+                throw UsageFault{
+                    QStringLiteral("--resume reprend le rapport tel quel : pas de --%1")
+                        .arg(option)};
+        }
+        if (!parser.positionalArguments().isEmpty())
+            throw UsageFault{QStringLiteral("--resume reprend le pari du rapport : pas de pari "
+                                            "en arguments")};
+        const SimReport resumed = ResumeFrom(parser.value("resume"));
+        if (report.RequestedDraws > MaxRunDraws - resumed.Counts.Draws())
+            throw UsageFault{QStringLiteral("--resume et --draws comptent au plus %1 tirages en "
+                                            "tout")
+                                 .arg(Spelled(MaxRunDraws))};
+        report.StartState = resumed.StartState;
+        report.Skip = resumed.Skip;
+        report.SkippedDraws = resumed.SkippedDraws;
+        report.BetLines = resumed.BetLines;
+        resumedCounts = resumed.Counts;
+        resumedState = resumed.EndState;
+    }
+
     // A bad line stops everything before the first draw, with the window's message.
     report.Bet = ReadBetLines(report.BetLines);
     const HitTable hits = HitTableOf(report.Bet);
@@ -431,9 +486,10 @@ int Run(QCommandLineParser& parser) {
     settings.StepsDone = &stepsDone;
 
     const auto started = std::chrono::steady_clock::now();
-    std::uint32_t state = report.StartState;
+    std::uint32_t state = resumedCounts ? resumedState : report.StartState;
+    const std::uint64_t drawsBefore = resumedCounts ? resumedCounts->Draws() : 0;
     bool complete = true;
-    if (report.Skip != 0) {
+    if (report.Skip != 0 && !resumedCounts) {
         const RunResult<DrawTally> skipped =
             WithProgress([&] { return RunDraws(state, report.Skip, DrawTally(hits), settings); },
                          stepsDone, static_cast<double>(report.Skip) * StepsPerDraw, quiet);
@@ -463,8 +519,8 @@ int Run(QCommandLineParser& parser) {
         stepsDone = 0;
         const DumpResult dumped = WithProgress(
             [&] {
-                return DumpDraws(state, report.RequestedDraws, report.Skip + 1, DrawTally(hits),
-                                 dump.get(), &StopRequested, &stepsDone);
+                return DumpDraws(state, report.RequestedDraws, report.Skip + drawsBefore + 1,
+                                 DrawTally(hits), dump.get(), &StopRequested, &stepsDone);
             },
             stepsDone, static_cast<double>(report.RequestedDraws) * StepsPerDraw, quiet);
         if (!dumped.Written)
@@ -497,6 +553,11 @@ int Run(QCommandLineParser& parser) {
         complete = run.Complete;
     }
     report.Partial = !complete;
+    if (resumedCounts) {
+        *resumedCounts += report.Counts;
+        report.Counts = *resumedCounts;
+        report.RequestedDraws += drawsBefore;
+    }
 
     if (!WriteOut(format == u"csv"    ? CsvReport(report)
                   : format == u"json" ? JsonReport(report)
@@ -567,6 +628,10 @@ int main(int argc, char** argv) {
          QStringLiteral("Compte sur les mêmes tirages chaque pari du fichier : un pari par "
                         "ligne, ses lignes séparées par des virgules (- : l'entrée standard)."),
          QStringLiteral("FILE")},
+        {"resume",
+         QStringLiteral("Reprend un rapport JSON de loto-sim à son état final et ajoute "
+                        "--draws tirages : le rapport est celui d'un seul passage."),
+         QStringLiteral("REPORT")},
         {"format", QStringLiteral("Sortie : table, csv ou json."), QStringLiteral("FORMAT"),
          QStringLiteral("table")},
         {"plot", QStringLiteral("Écrit le graphique des bons numéros (.svg ou .png)."),

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <thread>
@@ -700,6 +701,145 @@ TEST(Bets, NotWithAnotherBetOrTheFullCycle) {
           QStringList{"--bets", "b.txt", "--full-cycle"},
           QStringList{"--bets", "b.txt", "--dump", "d.csv"}}) {
         const Outcome outcome = RunSim(arguments);
+        EXPECT_EQ(outcome.ExitCode, 2);
+        EXPECT_TRUE(outcome.Err.endsWith("Essayez « loto-sim --help ».\n"))
+            << outcome.Err.toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+QString SaveReport(const QTemporaryDir& dir, const char* name, const QByteArray& json) {
+    return WriteFile(dir, name, json);
+}
+
+// A run cut in two, or stopped and resumed, is the one run of all the draws, byte for byte.
+TEST(Resume, GoesOnAsOneRunOfAllTheDraws) {
+    QTemporaryDir dir;
+    const QStringList start{"--state", "99", "--skip", "7", "--format", "json"};
+    const Outcome first = RunSim(start + QStringList{"-n", "12345", "7", "7", "12"});
+    const QString saved = SaveReport(dir, "first.json", first.Out.toUtf8());
+    const Outcome resumed =
+        RunSim({"--resume", saved, "-n", "54321", "-j", "3", "--format", "json"});
+    ASSERT_EQ(resumed.ExitCode, 0) << resumed.Err.toStdString();
+    const Outcome whole = RunSim(start + QStringList{"-n", "66666", "7", "7", "12"});
+    EXPECT_EQ(resumed.Out, whole.Out);
+
+    // A stopped report goes on from where it stopped.
+    QProcess process;
+    process.start(QStringLiteral(LOTO_SIM_PROGRAM),
+                  {"-n", "1e18", "-j", "2", "--format", "json", "1", "2", "3"});
+    ASSERT_TRUE(process.waitForStarted());
+    ASSERT_TRUE(WaitForHandler(process.processId(), SIGINT));
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    ASSERT_TRUE(process.waitForFinished(10000));
+    const QByteArray partial = process.readAllStandardOutput();
+    ASSERT_TRUE(Json(QString::fromUtf8(partial))["partial"].toBool());
+    const qint64 done = Json(QString::fromUtf8(partial))["draws"].toInteger();
+    const Outcome more = RunSim(
+        {"--resume", SaveReport(dir, "partial.json", partial), "-n", "1000", "--format", "json"});
+    ASSERT_EQ(more.ExitCode, 0) << more.Err.toStdString();
+    EXPECT_EQ(more.Out,
+              RunSim({"-n", QString::number(done + 1000), "--format", "json", "1", "2", "3"}).Out);
+}
+
+struct HostileCase {
+    const char* name;
+    std::function<void(QJsonObject&)> change; // applied to a good report
+    QString reason;                           // after "impossible de reprendre « F » : "
+};
+
+void PrintTo(const HostileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HostileReport : public ::testing::TestWithParam<HostileCase> {};
+
+void SetObserved(QJsonObject& report, const char* array, qsizetype i, const QJsonValue& value) {
+    QJsonArray items = report[array].toArray();
+    QJsonObject item = items[i].toObject();
+    item["observed"] = value;
+    items[i] = item;
+    report[array] = items;
+}
+
+TEST_P(HostileReport, OneClearLineAndExit2) {
+    QTemporaryDir dir;
+    QJsonObject report = Json(RunSim({"-n", "1000", "--format", "json", "1", "2"}).Out);
+    ASSERT_FALSE(report.isEmpty());
+    GetParam().change(report);
+    const QString saved = SaveReport(dir, "report.json", QJsonDocument(report).toJson());
+    const Outcome outcome = RunSim({"--resume", saved, "-n", "10"});
+    EXPECT_EQ(outcome.ExitCode, 2);
+    EXPECT_EQ(outcome.Err, "loto-sim : impossible de reprendre « " + saved +
+                               " » : " + GetParam().reason + u'\n');
+    EXPECT_EQ(outcome.Out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, HostileReport,
+    ::testing::Values(
+        HostileCase{"other_program", [](QJsonObject& r) { r["program"] = "loto"; },
+                    "ce n'est pas un rapport de loto-sim"},
+        HostileCase{"missing_key", [](QJsonObject& r) { r.remove("end_state"); },
+                    "il manque end_state"},
+        HostileCase{"state_too_large", [](QJsonObject& r) { r["end_state"] = 4294967296LL; },
+                    "end_state n'est pas un entier de 0 à 4294967295"},
+        HostileCase{"count_not_whole", [](QJsonObject& r) { SetObserved(r, "hits", 0, 1.5); },
+                    "hits[0].observed n'est pas un entier de 0 à 1000"},
+        HostileCase{"count_negative", [](QJsonObject& r) { SetObserved(r, "numbers", 3, -1); },
+                    "numbers[3].observed n'est pas un entier de 0 à 1000"},
+        HostileCase{"counts_that_do_not_add_up",
+                    [](QJsonObject& r) {
+                        SetObserved(r, "pairs", 0,
+                                    r["pairs"].toArray()[0].toObject()["observed"].toInteger() + 1);
+                    },
+                    "les comptes de pairs ne font pas 15 fois les 1000 tirages"},
+        HostileCase{"pairs_short",
+                    [](QJsonObject& r) {
+                        QJsonArray pairs = r["pairs"].toArray();
+                        pairs.removeLast();
+                        r["pairs"] = pairs;
+                    },
+                    "pairs n'est pas un tableau de 1176 éléments"},
+        HostileCase{"bet_not_its_values",
+                    [](QJsonObject& r) {
+                        r["bet_values"] = QJsonArray{1, 3};
+                    },
+                    "bet_values ne sont pas les valeurs de bet"},
+        HostileCase{"bad_bet_line",
+                    [](QJsonObject& r) {
+                        r["bet"] = QJsonArray{"1", "x"};
+                    },
+                    "'\u2068x\u2069' n'est pas une valeur entière correcte."},
+        HostileCase{"stopped_while_skipping",
+                    [](QJsonObject& r) {
+                        r["skip"] = 5;
+                        r["skipped_draws"] = 2;
+                    },
+                    "interrompu pendant --skip, il n'a compté aucun tirage : relancez-le"},
+        HostileCase{"full_cycle", [](QJsonObject& r) { r["full_cycle"] = QJsonObject{}; },
+                    "un rapport de --full-cycle ne se poursuit pas"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Resume, NotJsonTooLargeOrMissing) {
+    QTemporaryDir dir;
+    const QString broken = SaveReport(dir, "broken.json", "{\"program\": ");
+    EXPECT_TRUE(RunSim({"--resume", broken})
+                    .Err.startsWith("loto-sim : impossible de reprendre « " + broken +
+                                    " » : JSON incorrect à l'octet "));
+    const QString large =
+        SaveReport(dir, "large.json", "[" + QByteArray(16 * 1024 * 1024 + 10, ' ') + "]");
+    EXPECT_EQ(RunSim({"--resume", large}).Err,
+              "loto-sim : impossible de reprendre « " + large + " » : plus de 16777216 octets\n");
+    const Outcome missing = RunSim({"--resume", dir.filePath("none.json")});
+    EXPECT_EQ(missing.ExitCode, 2);
+    EXPECT_TRUE(missing.Err.contains("none.json")) << missing.Err.toStdString();
+    for (const QStringList& extra : {QStringList{"--state", "1"}, QStringList{"--skip", "1"},
+                                     QStringList{"1", "2"}, QStringList{"--full-cycle"}}) {
+        const Outcome outcome = RunSim(QStringList{"--resume", broken} + extra);
         EXPECT_EQ(outcome.ExitCode, 2);
         EXPECT_TRUE(outcome.Err.endsWith("Essayez « loto-sim --help ».\n"))
             << outcome.Err.toStdString();
