@@ -412,6 +412,14 @@ int Run(QCommandLineParser& parser) {
                 QStringLiteral("taille de graphique incorrecte : « %1 » (LARGEURxHAUTEUR)")
                     .arg(parser.value("plot-size"))};
         plotSize = QSize(size.captured(1).toInt(), size.captured(2).toInt());
+        // Found before the run rather than after it.
+        if (!PlotFitsInMemory(plotFile, plotSize)) {
+            Print(stderr, QStringLiteral("loto-sim : mémoire insuffisante pour un graphique de "
+                                         "%1 × %2 pixels (--plot-size)\n")
+                              .arg(plotSize.width())
+                              .arg(plotSize.height()));
+            return OutOfResources;
+        }
     }
 
     SimReport report;
@@ -567,8 +575,7 @@ int Run(QCommandLineParser& parser) {
                           .arg(QString::fromLocal8Bit(std::strerror(errno))));
         return OutputLost;
     }
-    if (!complete)
-        return 128 + StopSignal.load();
+    // A stopped run's chart is that of the draws done, and says so.
     if (parser.isSet("plot")) {
         const QString error = WritePlot(report, plotFile, plotSize);
         if (!error.isEmpty()) {
@@ -576,7 +583,7 @@ int Run(QCommandLineParser& parser) {
             return OutputLost;
         }
     }
-    return 0;
+    return complete ? 0 : 128 + StopSignal.load();
 }
 
 // Threads that ask for little address space: small stacks, and one malloc arena for all

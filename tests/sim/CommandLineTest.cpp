@@ -847,3 +847,71 @@ TEST(Resume, NotJsonTooLargeOrMissing) {
 }
 
 } // namespace
+
+namespace {
+
+// The texts of an SVG chart, in order.
+QStringList SvgTexts(const QString& path) {
+    QFile file(path);
+    QStringList texts;
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text")
+            texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+    }
+    return texts;
+}
+
+TEST(Chart, SaysWhatItCannotDrawAndLabelsSmallTicks) {
+    QTemporaryDir dir;
+    // 7 on two lines and 50: 1 or 3 hits cannot occur.
+    const QString svg = dir.filePath("chart.svg");
+    ASSERT_EQ(RunSim({"-n", "20000", "--plot", svg, "7", "7", "50"}).ExitCode, 0);
+    EXPECT_EQ(SvgTexts(svg).count("impossible"), 2) << SvgTexts(svg).join(" | ").toStdString();
+    // Six hits expect 0.0014 draws in 20,000: the scale goes down to 0,001, labelled so.
+    ASSERT_EQ(RunSim({"-n", "20000", "--plot", svg, "1", "2", "3", "4", "5", "6"}).ExitCode, 0);
+    const QStringList texts = SvgTexts(svg);
+    EXPECT_TRUE(texts.contains("0,001")) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts.contains("0,01"));
+    EXPECT_FALSE(texts.contains("impossible"));
+}
+
+TEST(Chart, AStoppedRunDrawsTheDrawsDone) {
+    QTemporaryDir dir;
+    const QString svg = dir.filePath("chart.svg");
+    QProcess process;
+    process.start(QStringLiteral(LOTO_SIM_PROGRAM),
+                  {"-n", "1e18", "-j", "2", "--format", "csv", "--plot", svg, "1", "2"});
+    ASSERT_TRUE(process.waitForStarted());
+    ASSERT_TRUE(WaitForHandler(process.processId(), SIGTERM));
+    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 143);
+    const QStringList texts = SvgTexts(svg);
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(texts[0].contains("rapport partiel : interrompu")) << texts[0].toStdString();
+}
+
+TEST(Chart, TooLargeIsRefusedBeforeTheRunAndQtKeepsQuiet) {
+    QTemporaryDir dir;
+    const Outcome huge =
+        RunSim({"-n", "1e18", "--plot", dir.filePath("chart.png"), "--plot-size", "99999x99999"});
+    EXPECT_EQ(huge.ExitCode, 3);
+    EXPECT_EQ(huge.Err, "loto-sim : mémoire insuffisante pour un graphique de 99999 × 99999 "
+                        "pixels (--plot-size)\n");
+    EXPECT_EQ(huge.Out, "");
+    // Without a runtime folder, Qt's platform would warn on stderr.
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("XDG_RUNTIME_DIR");
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(LOTO_SIM_PROGRAM),
+                  {"-n", "1000", "--plot", dir.filePath("chart.png"), "1"});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(process.readAllStandardError(), "");
+}
+
+} // namespace
