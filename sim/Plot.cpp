@@ -102,6 +102,8 @@ void DrawPanel(QPainter& painter, const std::vector<HitRow>& hits, const QString
             painter.setPen(QPen(observedColour, std::max(1.5, line / 8.0)));
             painter.drawLine(foot - QPointF(bar / 2, 0), foot + QPointF(bar / 2, 0));
             painter.drawLine(foot, foot - QPointF(0, line * 0.5));
+            painter.drawText(QRectF(foot.x() - bar, foot.y() - line * 1.6, bar * 2, line),
+                             Qt::AlignCenter, QStringLiteral("0"));
         }
         drawBar(left + slot * 0.12, static_cast<double>(row.Observed), observedColour);
         drawBar(left + slot * 0.52, row.Expected, expectedColour);

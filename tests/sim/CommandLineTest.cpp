@@ -875,6 +875,8 @@ TEST(Chart, SaysWhatItCannotDrawAndLabelsSmallTicks) {
     const QStringList texts = SvgTexts(svg);
     EXPECT_TRUE(texts.contains("0,001")) << texts.join(" | ").toStdString();
     EXPECT_TRUE(texts.contains("0,01"));
+    // No draw of six hits: the class's label "0" and the mark's.
+    EXPECT_EQ(texts.count("0"), 2);
     EXPECT_FALSE(texts.contains("impossible"));
 }
 
