@@ -150,8 +150,10 @@ QString HelpEpilogue() {
     return QStringLiteral(
         "\nStatut de sortie :\n"
         "  0            terminé\n"
-        "  1            sortie perdue : le rapport ou le graphique n'a pas pu être écrit\n"
-        "  2            usage incorrect, ligne de pari incorrecte ou fichier de pari illisible\n"
+        "  1            sortie perdue : le rapport, le graphique ou les tirages (--dump) n'ont "
+        "pas pu être écrits\n"
+        "  2            usage incorrect, pari incorrect, fichier de pari illisible ou rapport "
+        "que --resume ne peut reprendre\n"
         "  3            mémoire insuffisante, ou fils d'exécution (-j) impossibles à lancer\n"
         "  129 130 143  arrêté par SIGHUP, SIGINT ou SIGTERM : le rapport partiel est écrit\n"
         "\nExemples :\n"
