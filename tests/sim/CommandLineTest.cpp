@@ -898,12 +898,14 @@ TEST(Chart, AStoppedRunDrawsTheDrawsDone) {
 
 TEST(Chart, TooLargeIsRefusedBeforeTheRunAndQtKeepsQuiet) {
     QTemporaryDir dir;
+#ifndef LOTO_SANITIZE // the sanitizers' allocator ends the program rather than fail
     const Outcome huge =
         RunSim({"-n", "1e18", "--plot", dir.filePath("chart.png"), "--plot-size", "99999x99999"});
     EXPECT_EQ(huge.ExitCode, 3);
     EXPECT_EQ(huge.Err, "loto-sim : mémoire insuffisante pour un graphique de 99999 × 99999 "
                         "pixels (--plot-size)\n");
     EXPECT_EQ(huge.Out, "");
+#endif
     // Without a runtime folder, Qt's platform would warn on stderr.
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
