@@ -4,6 +4,7 @@
 // straightforward loop, the interleaved walks on one core, and the whole run on 1, 2, 4, 8
 // and all cores.
 #include "BetLines.h"
+#include "BetsTally.h"
 #include "DrawRunner.h"
 #include "DrawTally.h"
 #include "FullCycle.h"
@@ -152,6 +153,24 @@ void BM_FullCycle(benchmark::State& state) {
         benchmark::DoNotOptimize(RunFullCycle(0, SixNumbers, settings));
 }
 BENCHMARK(BM_FullCycle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// --bets: 1, 10 and 100 bets counted on the same 10^7 draws, on one core; the cost of a bet
+// is the difference per draw.
+void BM_ManyBets(benchmark::State& state) {
+    std::vector<HitTable> bets;
+    for (std::int64_t b = 0; b < state.range(0); ++b) {
+        std::vector<std::int32_t> bet;
+        for (std::int32_t line = 0; line < 6; ++line)
+            bet.push_back(static_cast<std::int32_t>((b * 7 + line * 5) % 49 + 1));
+        bets.push_back(HitTableOf(bet));
+    }
+    for (auto _ : state) {
+        RunSettings settings;
+        benchmark::DoNotOptimize(RunDraws(0, 10'000'000, BetsTally(bets), settings));
+    }
+    state.SetItemsProcessed(state.iterations() * 10'000'000);
+}
+BENCHMARK(BM_ManyBets)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

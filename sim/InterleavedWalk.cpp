@@ -32,9 +32,9 @@ constexpr std::uint64_t MinLaneSteps = 1024;
 
 std::atomic<WalkPath> ChosenPath{WalkPath::Best};
 
-// Counts by bit of a draw's word, as LaneBlock::Counts; added to and taken from in wrapping
-// arithmetic, so that the sum is right once every draw taken back was added. Shows each draw
-// to the sink, if any.
+// Counts by bit of a draw's word, as LaneBlock::Counts, and by pair of its numbers; added to
+// and taken from in wrapping arithmetic, so that the sum is right once every draw taken back
+// was added. Shows each draw to the sink, if any.
 class WordCounts {
 public:
     WordCounts(const HitTable& table, DrawSink* sink) noexcept
@@ -49,18 +49,26 @@ public:
 
     void Add(std::uint64_t word) noexcept {
         Count(word, 1);
+        CountPairs(word, 1);
         if (FSink)
             FSink->Add({&word, 1});
     }
     void Remove(std::uint64_t word) noexcept {
         Count(word, ~std::uint64_t{0});
+        CountPairs(word, ~std::uint64_t{0});
         if (FSink)
             FSink->Remove(word);
     }
-    // The lanes' counts; the lanes showed their draws to the sink themselves.
+    // The lanes' counts by bit; their words (a word 0 is no draw) are given to AddPairs.
     void Add(const std::uint64_t (&counts)[LaneBlock::Bits]) noexcept {
         for (int bit = 0; bit < LaneBlock::Bits; ++bit)
             FCounts[static_cast<std::size_t>(bit)] += counts[bit];
+    }
+    void AddPairs(std::span<const std::uint64_t> words) {
+        for (const std::uint64_t word : words)
+            CountPairs(word, 1);
+        if (FSink)
+            FSink->Add(words);
     }
 
     std::uint64_t Draws() const noexcept {
@@ -76,7 +84,7 @@ public:
             hits[k] = FCounts[LaneBlock::HitsBit + k];
         for (std::size_t n = 1; n < numbers.size(); ++n)
             numbers[n] = FCounts[LaneBlock::NumbersBit - 1 + n];
-        tally.AddCounts(hits, numbers);
+        tally.AddCounts(hits, numbers, FPairs);
     }
 
 private:
@@ -89,10 +97,20 @@ private:
              numbers &= numbers - 1)
             FCounts[static_cast<std::size_t>(std::countr_zero(numbers))] += one;
     }
+    void CountPairs(std::uint64_t word, std::uint64_t one) noexcept {
+        // The numbers alone, bit n - 1 for the number n; none for a word 0.
+        std::uint64_t numbers = (word >> LaneBlock::NumbersBit) & ((std::uint64_t{1} << 49) - 1);
+        for (; numbers != 0; numbers &= numbers - 1) {
+            const auto& row = PairTable[std::countr_zero(numbers) + 1];
+            for (std::uint64_t others = numbers & (numbers - 1); others != 0; others &= others - 1)
+                FPairs[row[std::countr_zero(others) + 1]] += one;
+        }
+    }
 
     DrawSink* FSink;
     std::array<std::uint64_t, 6> FBet{};
     std::array<std::uint64_t, LaneBlock::Bits> FCounts{};
+    std::array<std::uint64_t, PairCount> FPairs{};
 };
 
 // One chain drawing one candidate at a time, as Draw does, with its draw under way as a
@@ -190,12 +208,10 @@ StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tal
         if (block.Bet[k] != 0)
             block.BetPlanes = static_cast<int>(k) + 1;
     }
-    if (sink) {
-        block.Sink = [](void* context, const std::uint64_t* words, std::size_t count) {
-            static_cast<DrawSink*>(context)->Add({words, count});
-        };
-        block.SinkContext = sink;
-    }
+    block.Sink = [](void* context, const std::uint64_t* words, std::size_t count) {
+        static_cast<WordCounts*>(context)->AddPairs({words, count});
+    };
+    block.SinkContext = &counts;
     if (lanes > 1) {
         block.Steps = laneSteps / (2 * LaneBlock::GroupSteps) * (2 * LaneBlock::GroupSteps);
         WalkLanes(path, block);
