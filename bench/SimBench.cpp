@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // loto-sim's counting loop beside a bare loop of as many generator steps and the
-// straightforward loop, the interleaved walks on one core, and the whole run on 1, 2, 4, 8
-// and all cores.
+// straightforward loop (without the pairs and with them), the interleaved walks on one core, and
+// the whole run on 1, 2, 4, 8 and all cores.
 #include "BetLines.h"
+#include "BetsTally.h"
 #include "DrawRunner.h"
 #include "DrawTally.h"
 #include "FullCycle.h"
@@ -46,6 +47,37 @@ void BM_StraightforwardLoop(benchmark::State& state) {
     state.SetLabel("draws");
 }
 BENCHMARK(BM_StraightforwardLoop);
+
+// The same loop counting the pairs too, as the report does: fifteen counters a draw.
+void BM_StraightforwardLoopWithPairs(benchmark::State& state) {
+    std::uint32_t seed = 0;
+    const std::uint64_t bet = 0b1111110; // 1..6
+    std::uint64_t hits[7] = {}, numbers[50] = {}, pairs[50][50] = {};
+    for (auto _ : state) {
+        for (int i = 0; i < 1024; ++i) {
+            std::uint64_t drawn = 0;
+            unsigned drawnNumbers[6];
+            for (int k = 0; k < 6;) {
+                seed = seed * 134775813u + 1;
+                const auto n = static_cast<unsigned>((std::uint64_t{seed} * 49) >> 32) + 1;
+                if ((drawn >> n) & 1)
+                    continue;
+                drawn |= std::uint64_t{1} << n;
+                ++numbers[n];
+                for (int j = 0; j < k; ++j)
+                    ++pairs[drawnNumbers[j]][n];
+                drawnNumbers[k++] = n;
+            }
+            ++hits[std::popcount(drawn & bet)];
+        }
+    }
+    benchmark::DoNotOptimize(hits);
+    benchmark::DoNotOptimize(numbers);
+    benchmark::DoNotOptimize(pairs);
+    state.SetItemsProcessed(state.iterations() * 1024);
+    state.SetLabel("draws");
+}
+BENCHMARK(BM_StraightforwardLoopWithPairs);
 
 // Stretches of 2^20 steps, as the runner hands them over, by each path.
 void BM_CountSteps(benchmark::State& state, WalkPath path) {
@@ -152,6 +184,24 @@ void BM_FullCycle(benchmark::State& state) {
         benchmark::DoNotOptimize(RunFullCycle(0, SixNumbers, settings));
 }
 BENCHMARK(BM_FullCycle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// --bets: 1, 10 and 100 bets counted on the same 10^7 draws, on one core; the cost of a bet
+// is the difference per draw.
+void BM_ManyBets(benchmark::State& state) {
+    std::vector<HitTable> bets;
+    for (std::int64_t b = 0; b < state.range(0); ++b) {
+        std::vector<std::int32_t> bet;
+        for (std::int32_t line = 0; line < 6; ++line)
+            bet.push_back(static_cast<std::int32_t>((b * 7 + line * 5) % 49 + 1));
+        bets.push_back(HitTableOf(bet));
+    }
+    for (auto _ : state) {
+        RunSettings settings;
+        benchmark::DoNotOptimize(RunDraws(0, 10'000'000, BetsTally(bets), settings));
+    }
+    state.SetItemsProcessed(state.iterations() * 10'000'000);
+}
+BENCHMARK(BM_ManyBets)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -7,29 +7,59 @@
 #include <array>
 #include <cstdint>
 
+// The 1,176 pairs of numbers 1 <= a < b <= 49, numbered 0..1175 in the order (1,2), (1,3),
+// ... (1,49), (2,3), ... (48,49).
+inline constexpr int PairCount = 49 * 48 / 2;
+
+constexpr int PairIndex(int a, int b) noexcept {
+    return (a - 1) * (98 - a) / 2 + (b - a - 1);
+}
+
+// PairIndex for any two distinct numbers 1..49 in either order, looked up.
+inline constexpr auto PairTable = [] {
+    std::array<std::array<std::uint16_t, 50>, 50> table{};
+    for (int a = 1; a <= 49; ++a) {
+        for (int b = a + 1; b <= 49; ++b)
+            table[a][b] = table[b][a] = static_cast<std::uint16_t>(PairIndex(a, b));
+    }
+    return table;
+}();
+
 // The counts of a stretch of draws for one bet: how many draws gave each count of hits,
-// and how often each number 1..49 was drawn. Counting a draw is six table reads.
+// how often each number 1..49 was drawn, and how often each pair of numbers was drawn
+// together. Counting a draw is six table reads and fifteen pair counts.
 class DrawTally {
 public:
     explicit DrawTally(const HitTable& hits = {}) noexcept
         : FHitTable(hits) {}
+    // Counts made before, by the same rules (a saved report's).
+    DrawTally(const HitTable& table, const std::array<std::uint64_t, 7>& hits,
+              const std::array<std::uint64_t, 50>& numbers,
+              const std::array<std::uint64_t, PairCount>& pairs) noexcept
+        : FHitTable(table)
+        , FHits(hits)
+        , FNumbers(numbers)
+        , FPairs(pairs) {}
 
     void Add(const TDraw& draw) noexcept { Count(draw, 1); }
     // Takes back a draw added before.
     void Remove(const TDraw& draw) noexcept { Count(draw, ~std::uint64_t{0}); }
 
     DrawTally& operator+=(const DrawTally& other) noexcept {
-        AddCounts(other.FHits, other.FNumbers);
+        AddCounts(other.FHits, other.FNumbers, other.FPairs);
         return *this;
     }
 
     // Adds the counts of draws counted elsewhere for the same bet.
     void AddCounts(const std::array<std::uint64_t, 7>& hits,
-                   const std::array<std::uint64_t, 50>& numbers) noexcept {
+                   const std::array<std::uint64_t, 50>& numbers,
+                   const std::array<std::uint64_t, PairCount>& pairs) noexcept {
         for (std::size_t k = 0; k < FHits.size(); ++k)
             FHits[k] += hits[k];
         for (std::size_t n = 0; n < FNumbers.size(); ++n)
             FNumbers[n] += numbers[n];
+        for (std::size_t p = 0; p < FPairs.size(); ++p)
+            FPairs[p] += pairs[p];
     }
 
     std::uint64_t Draws() const noexcept {
@@ -42,6 +72,8 @@ public:
     const std::array<std::uint64_t, 7>& Hits() const noexcept { return FHits; }
     // Draws that held the number n, n = 1..49 (index 0 unused).
     const std::array<std::uint64_t, 50>& Numbers() const noexcept { return FNumbers; }
+    // Draws that held both numbers of a pair, by PairIndex.
+    const std::array<std::uint64_t, PairCount>& Pairs() const noexcept { return FPairs; }
     const HitTable& Table() const noexcept { return FHitTable; }
 
     friend bool operator==(const DrawTally&, const DrawTally&) = default;
@@ -52,9 +84,14 @@ private:
         FHits[HitsOf(FHitTable, draw)] += one;
         for (const std::uint8_t number : draw)
             FNumbers[number] += one;
+        for (std::size_t i = 0; i < draw.size(); ++i) {
+            for (std::size_t j = i + 1; j < draw.size(); ++j)
+                FPairs[PairTable[draw[i]][draw[j]]] += one;
+        }
     }
 
     HitTable FHitTable;
     std::array<std::uint64_t, 7> FHits{};
     std::array<std::uint64_t, 50> FNumbers{};
+    std::array<std::uint64_t, PairCount> FPairs{};
 };

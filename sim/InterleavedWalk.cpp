@@ -32,9 +32,67 @@ constexpr std::uint64_t MinLaneSteps = 1024;
 
 std::atomic<WalkPath> ChosenPath{WalkPath::Best};
 
-// Counts by bit of a draw's word, as LaneBlock::Counts; added to and taken from in wrapping
-// arithmetic, so that the sum is right once every draw taken back was added. Shows each draw
-// to the sink, if any.
+// How often each pair of numbers was drawn together, by the bit positions a < b of its
+// numbers in a table of 32-bit counts: fifteen additions a draw and no look-up. The counts
+// wrap, taken back as added, and go into 64-bit totals long before 2^31 draws could make them
+// ambiguous.
+class PairCounts {
+public:
+    void Count(std::uint64_t word, std::uint32_t one) noexcept {
+        std::uint64_t numbers = (word >> LaneBlock::NumbersBit) & ((std::uint64_t{1} << 49) - 1);
+        if (numbers == 0)
+            return;
+        // A draw holds six numbers: no bit is looked for in an empty word. Unrolled, so that
+        // the positions stay in registers.
+        std::size_t at[6];
+#pragma GCC unroll 6
+        for (std::size_t k = 0; k < 6; ++k) {
+            at[k] = static_cast<std::size_t>(__builtin_ctzll(numbers));
+            numbers &= numbers - 1;
+        }
+#pragma GCC unroll 5
+        for (std::size_t i = 0; i < 5; ++i) {
+#pragma GCC unroll 5
+            for (std::size_t j = i + 1; j < 6; ++j)
+                FTable[at[i]][at[j]] += one;
+        }
+    }
+    // After `words` more words counted.
+    void Flush(std::size_t words) noexcept {
+        FSinceFlush += words;
+        if (FSinceFlush >= FlushAfter)
+            MoveToTotals();
+    }
+    const std::array<std::uint64_t, PairCount>& Totals() noexcept {
+        MoveToTotals();
+        return FTotals;
+    }
+
+private:
+    static constexpr std::uint64_t FlushAfter = std::uint64_t{1} << 30;
+
+    void MoveToTotals() noexcept {
+        for (int a = 1; a <= 49; ++a) {
+            for (int b = a + 1; b <= 49; ++b) {
+                std::uint32_t& count =
+                    FTable[static_cast<std::size_t>(a - 1)][static_cast<std::size_t>(b - 1)];
+                // The draws counted, less those taken back: fewer than 2^31 either way.
+                FTotals[static_cast<std::size_t>(PairIndex(a, b))] +=
+                    static_cast<std::uint64_t>(static_cast<std::int32_t>(count));
+                count = 0;
+            }
+        }
+        FSinceFlush = 0;
+    }
+
+    std::array<std::array<std::uint32_t, 49>, 49> FTable{};
+    std::array<std::uint64_t, PairCount> FTotals{};
+    std::uint64_t FSinceFlush = 0;
+};
+
+// Counts by bit of a draw's word, as LaneBlock::Counts, and by pair of its numbers; added to
+// and taken from in wrapping arithmetic, so that the sum is right once every draw taken back
+// was added. Shows each draw to the sink, if any.
 class WordCounts {
 public:
     WordCounts(const HitTable& table, DrawSink* sink) noexcept
@@ -49,18 +107,29 @@ public:
 
     void Add(std::uint64_t word) noexcept {
         Count(word, 1);
+        FPairs.Count(word, 1);
+        FPairs.Flush(1);
         if (FSink)
             FSink->Add({&word, 1});
     }
     void Remove(std::uint64_t word) noexcept {
         Count(word, ~std::uint64_t{0});
+        FPairs.Count(word, ~std::uint32_t{0});
+        FPairs.Flush(1);
         if (FSink)
             FSink->Remove(word);
     }
-    // The lanes' counts; the lanes showed their draws to the sink themselves.
+    // The lanes' counts by bit; their words (a word 0 is no draw) are given to AddPairs.
     void Add(const std::uint64_t (&counts)[LaneBlock::Bits]) noexcept {
         for (int bit = 0; bit < LaneBlock::Bits; ++bit)
             FCounts[static_cast<std::size_t>(bit)] += counts[bit];
+    }
+    void AddPairs(std::span<const std::uint64_t> words) {
+        for (const std::uint64_t word : words)
+            FPairs.Count(word, 1);
+        FPairs.Flush(words.size());
+        if (FSink)
+            FSink->Add(words);
     }
 
     std::uint64_t Draws() const noexcept {
@@ -69,14 +138,14 @@ public:
             draws += FCounts[static_cast<std::size_t>(LaneBlock::HitsBit + hits)];
         return draws;
     }
-    void AddTo(DrawTally& tally) const noexcept {
+    void AddTo(DrawTally& tally) noexcept {
         std::array<std::uint64_t, 7> hits{};
         std::array<std::uint64_t, 50> numbers{};
         for (std::size_t k = 0; k < hits.size(); ++k)
             hits[k] = FCounts[LaneBlock::HitsBit + k];
         for (std::size_t n = 1; n < numbers.size(); ++n)
             numbers[n] = FCounts[LaneBlock::NumbersBit - 1 + n];
-        tally.AddCounts(hits, numbers);
+        tally.AddCounts(hits, numbers, FPairs.Totals());
     }
 
 private:
@@ -89,10 +158,10 @@ private:
              numbers &= numbers - 1)
             FCounts[static_cast<std::size_t>(std::countr_zero(numbers))] += one;
     }
-
     DrawSink* FSink;
     std::array<std::uint64_t, 6> FBet{};
     std::array<std::uint64_t, LaneBlock::Bits> FCounts{};
+    PairCounts FPairs;
 };
 
 // One chain drawing one candidate at a time, as Draw does, with its draw under way as a
@@ -190,12 +259,10 @@ StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tal
         if (block.Bet[k] != 0)
             block.BetPlanes = static_cast<int>(k) + 1;
     }
-    if (sink) {
-        block.Sink = [](void* context, const std::uint64_t* words, std::size_t count) {
-            static_cast<DrawSink*>(context)->Add({words, count});
-        };
-        block.SinkContext = sink;
-    }
+    block.Sink = [](void* context, const std::uint64_t* words, std::size_t count) {
+        static_cast<WordCounts*>(context)->AddPairs({words, count});
+    };
+    block.SinkContext = &counts;
     if (lanes > 1) {
         block.Steps = laneSteps / (2 * LaneBlock::GroupSteps) * (2 * LaneBlock::GroupSteps);
         WalkLanes(path, block);

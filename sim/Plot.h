@@ -18,5 +18,8 @@ std::unique_ptr<QCoreApplication> MakePlotApplication(int& argc, char** argv);
 // success. Needs the application object above.
 QString WritePlot(const SimReport& report, const QString& fileName, QSize size);
 
+// Whether the picture of a chart of that size can be made (a PNG's pixels are allocated).
+bool PlotFitsInMemory(const QString& fileName, QSize size);
+
 // Whether the file name asks for a format WritePlot writes.
 bool IsPlotFileName(const QString& fileName);

@@ -67,15 +67,29 @@ QString Columns(const QStringList& headings, const std::vector<QStringList>& row
     return text;
 }
 
+// A tail below this is named in the table.
+constexpr double Unlikely = 0.001;
+
+// Four decimals, or two significant digits in scientific notation where four would read 0.
+QString Probability(double p) {
+    return p != 0 && p < 0.0001 ? Decimal(p, u"0.0E-00") : Decimal(p, u"0.0000");
+}
+
 QString TestLine(const QString& what, const std::optional<ChiSquareTest>& test) {
     if (!test)
         return QStringLiteral(
                    "Khi-deux %1 : pas de test, trop peu de tirages attendus par classe\n")
             .arg(what);
-    QString text = QStringLiteral("Khi-deux %1 : %2 pour %3 degrés de liberté, p = %4")
+    QString text = QStringLiteral("Khi-deux %1 : %2 pour %3 degrés de liberté, p = %4, queue "
+                                  "inférieure %5")
                        .arg(what, Decimal(test->Statistic, u"0.0000"))
                        .arg(test->DegreesOfFreedom)
-                       .arg(Decimal(test->PValue, u"0.0000"));
+                       .arg(Probability(test->PValue), Probability(test->PValueLower));
+    // Either tail below 0.001 is said in words: too far from the expectation, or too close.
+    if (test->PValue < Unlikely)
+        text += QStringLiteral(", trop irrégulier");
+    else if (test->PValueLower < Unlikely)
+        text += QStringLiteral(", trop uniforme");
     QStringList pooled;
     for (const auto& pool : test->Classes) {
         if (pool.first != pool.second)
@@ -84,6 +98,25 @@ QString TestLine(const QString& what, const std::optional<ChiSquareTest>& test) 
     if (!pooled.isEmpty())
         text += QStringLiteral(" (classes regroupées : %1)").arg(pooled.join(QStringLiteral(", ")));
     return text + u'\n';
+}
+
+// A bet's lines, then its table of hits and their test.
+QString BetText(const QStringList& lines, const BetSummary& bet) {
+    // French puts 0 and 1 in the singular.
+    QString text = QStringLiteral("%1 (%2 %3)\n\n")
+                       .arg(lines.join(QStringLiteral(" | ")))
+                       .arg(lines.size())
+                       .arg(lines.size() > 1 ? QStringLiteral("lignes") : QStringLiteral("ligne"));
+    std::vector<QStringList> hitRows;
+    for (const HitRow& row : bet.Hits)
+        hitRows.push_back({QString::number(row.Hits), Whole(row.Observed), Fraction(row.Share),
+                           Whole(row.Combinations), Fraction(row.Probability),
+                           Decimal(row.Expected), Sigmas(row.Deviation)});
+    text += Columns({"Bons numéros", "Tirages", "Part observée", "Combinaisons",
+                     "Probabilité exacte", "Attendu", "Écart (σ)"},
+                    hitRows);
+    text += QStringLiteral("Combinaisons sur %1 tirages possibles.\n").arg(Whole(AllCombinations));
+    return text + TestLine(QStringLiteral("des bons numéros"), bet.HitTest);
 }
 
 QString Megabytes(std::uint64_t bytes) {
@@ -109,15 +142,17 @@ QJsonValue TestObject(const std::optional<ChiSquareTest>& test) {
     return QJsonObject{{"statistic", test->Statistic},
                        {"degrees_of_freedom", test->DegreesOfFreedom},
                        {"p_value", test->PValue},
+                       {"p_value_lower", test->PValueLower},
                        {"classes", classes}};
 }
 
-QJsonObject ReportObject(const SimReport& report) {
-    const Summary summary = Summarize(report);
-    QJsonArray lines, values, hits, numbers;
-    for (const QString& line : report.BetLines)
+// A bet's keys: bet, bet_values, hits and hits_test.
+QJsonObject BetObject(const QStringList& betLines, std::span<const std::int32_t> bet,
+                      const BetSummary& summary) {
+    QJsonArray lines, values, hits;
+    for (const QString& line : betLines)
         lines.append(line);
-    for (const std::int32_t value : report.Bet)
+    for (const std::int32_t value : bet)
         values.append(value);
     for (const HitRow& row : summary.Hits)
         hits.append(QJsonObject{{"k", row.Hits},
@@ -127,12 +162,27 @@ QJsonObject ReportObject(const SimReport& report) {
                                 {"probability", row.Probability},
                                 {"expected", row.Expected},
                                 {"deviation", Optional(row.Deviation)}});
+    return {{"bet", lines},
+            {"bet_values", values},
+            {"hits", hits},
+            {"hits_test", TestObject(summary.HitTest)}};
+}
+
+QJsonObject ReportObject(const SimReport& report) {
+    const Summary summary = Summarize(report);
+    QJsonArray numbers;
     for (const NumberRow& row : summary.Numbers)
         numbers.append(QJsonObject{{"number", row.Number},
                                    {"observed", Number(row.Observed)},
                                    {"share", row.Share},
                                    {"expected", row.Expected},
                                    {"deviation", Optional(row.Deviation)}});
+    QJsonArray pairs;
+    for (const PairRow& row : summary.Pairs)
+        pairs.append(QJsonObject{{"pair", QStringLiteral("%1-%2").arg(row.First).arg(row.Second)},
+                                 {"observed", Number(row.Observed)},
+                                 {"expected", row.Expected},
+                                 {"deviation", Optional(row.Deviation)}});
     QJsonObject object{{"program", "loto-sim"},
                        {"version", LOTO_VERSION},
                        {"partial", report.Partial},
@@ -142,13 +192,21 @@ QJsonObject ReportObject(const SimReport& report) {
                        {"skip", Number(report.Skip)},
                        {"skipped_draws", Number(report.SkippedDraws)},
                        {"end_state", Number(report.EndState)},
-                       {"bet", lines},
-                       {"bet_values", values},
                        {"total_combinations", Number(AllCombinations)},
-                       {"hits", hits},
-                       {"hits_test", TestObject(summary.HitTest)},
                        {"numbers", numbers},
-                       {"numbers_test", TestObject(summary.NumberTest)}};
+                       {"numbers_test", TestObject(summary.NumberTest)},
+                       {"pairs", pairs},
+                       {"pairs_test", TestObject(summary.PairTest)}};
+    if (report.Bets) {
+        QJsonArray bets;
+        for (std::size_t b = 0; b < report.Bets->size(); ++b)
+            bets.append(BetObject((*report.Bets)[b].Lines, (*report.Bets)[b].Bet, summary.Bets[b]));
+        object.insert("bets", bets);
+    } else {
+        const QJsonObject bet = BetObject(report.BetLines, report.Bet, summary.Hits);
+        for (auto item = bet.begin(); item != bet.end(); ++item)
+            object.insert(item.key(), item.value());
+    }
     if (report.Cycle) {
         const CycleFacts& cycle = *report.Cycle;
         object.insert("full_cycle",
@@ -184,7 +242,8 @@ QString Scalar(const QJsonValue& value) {
     }
 }
 
-// Rows are named by their JSON path; array items by their "k" or "number", else by index.
+// Rows are named by their JSON path; array items by their "k", "number" or "pair", else by
+// index.
 void Flatten(const QString& key, const QJsonValue& value, QString& csv) {
     if (value.isObject()) {
         const QJsonObject object = value.toObject();
@@ -194,10 +253,12 @@ void Flatten(const QString& key, const QJsonValue& value, QString& csv) {
         const QJsonArray array = value.toArray();
         for (qsizetype i = 0; i < array.size(); ++i) {
             const QJsonObject item = array[i].toObject();
-            const qint64 name = item.contains("k")        ? item["k"].toInteger()
-                                : item.contains("number") ? item["number"].toInteger()
-                                                          : i;
-            Flatten(key + u'.' + QString::number(name), array[i], csv);
+            const QString name = item.contains("k") ? QString::number(item["k"].toInteger())
+                                 : item.contains("number")
+                                     ? QString::number(item["number"].toInteger())
+                                 : item.contains("pair") ? item["pair"].toString()
+                                                         : QString::number(i);
+            Flatten(key + u'.' + name, array[i], csv);
         }
     } else {
         csv += key + u',' + Scalar(value) + u'\n';
@@ -206,17 +267,17 @@ void Flatten(const QString& key, const QJsonValue& value, QString& csv) {
 
 } // namespace
 
-Summary Summarize(const SimReport& report) {
-    Summary summary;
-    const std::uint64_t draws = report.Counts.Draws();
+BetSummary SummarizeBet(std::span<const std::int32_t> bet, const std::array<std::uint64_t, 7>& hits,
+                        std::uint64_t draws) {
+    BetSummary summary;
     const double n = static_cast<double>(draws);
-    const std::vector<std::uint64_t> odds = ExactOdds(report.Bet);
+    const std::vector<std::uint64_t> odds = ExactOdds(bet);
     std::vector<std::uint64_t> observed;
     std::vector<double> expected;
     for (std::size_t k = 0; k < odds.size(); ++k) {
         HitRow row;
         row.Hits = static_cast<int>(k);
-        row.Observed = report.Counts.Hits()[k];
+        row.Observed = hits[k];
         row.Share = draws ? static_cast<double>(row.Observed) / n : 0;
         row.Combinations = odds[k];
         row.Probability = static_cast<double>(odds[k]) / static_cast<double>(AllCombinations);
@@ -227,6 +288,18 @@ Summary Summarize(const SimReport& report) {
         summary.Hits.push_back(row);
     }
     summary.HitTest = PooledChiSquare(observed, expected);
+    return summary;
+}
+
+Summary Summarize(const SimReport& report) {
+    Summary summary;
+    const std::uint64_t draws = report.Counts.Draws();
+    const double n = static_cast<double>(draws);
+    summary.Hits = SummarizeBet(report.Bet, report.Counts.Hits(), draws);
+    if (report.Bets) {
+        for (const BetCounts& bet : *report.Bets)
+            summary.Bets.push_back(SummarizeBet(bet.Bet, bet.Hits, draws));
+    }
 
     const double p = 6.0 / 49.0;
     const auto& numbers = report.Counts.Numbers();
@@ -240,6 +313,17 @@ Summary Summarize(const SimReport& report) {
         summary.Numbers.push_back(row);
     }
     summary.NumberTest = NumberChiSquare(std::span(numbers).subspan(1), draws);
+
+    const double pairShare = 15.0 / PairCount;
+    const auto& pairs = report.Counts.Pairs();
+    for (int a = 1; a <= 49; ++a) {
+        for (int b = a + 1; b <= 49; ++b) {
+            const std::uint64_t observed = pairs[static_cast<std::size_t>(PairIndex(a, b))];
+            summary.Pairs.push_back(
+                {a, b, observed, n * pairShare, Deviation(observed, draws, pairShare)});
+        }
+    }
+    summary.PairTest = PairChiSquare(pairs, draws);
     return summary;
 }
 
@@ -280,28 +364,43 @@ QString TableReport(const SimReport& report) {
                     .arg(Whole(report.SkippedDraws))
                     .arg(report.EndState);
     }
-    text += QStringLiteral("Pari : %1 (%2 lignes)\n\n")
-                .arg(report.BetLines.join(QStringLiteral(" | ")))
-                .arg(report.BetLines.size());
-
-    std::vector<QStringList> hitRows;
-    for (const HitRow& row : summary.Hits)
-        hitRows.push_back({QString::number(row.Hits), Whole(row.Observed), Fraction(row.Share),
-                           Whole(row.Combinations), Fraction(row.Probability),
-                           Decimal(row.Expected), Sigmas(row.Deviation)});
-    text += Columns({"Bons numéros", "Tirages", "Part observée", "Combinaisons",
-                     "Probabilité exacte", "Attendu", "Écart (σ)"},
-                    hitRows);
-    text += QStringLiteral("Combinaisons sur %1 tirages possibles.\n").arg(Whole(AllCombinations));
-    text += TestLine(QStringLiteral("des bons numéros"), summary.HitTest);
+    if (report.Bets) {
+        for (std::size_t b = 0; b < report.Bets->size(); ++b)
+            text += QStringLiteral("Pari n° %1 : ").arg(b + 1) +
+                    BetText((*report.Bets)[b].Lines, summary.Bets[b]) + u'\n';
+    } else {
+        text += QStringLiteral("Pari : ") + BetText(report.BetLines, summary.Hits);
+    }
 
     std::vector<QStringList> numberRows;
     for (const NumberRow& row : summary.Numbers)
         numberRows.push_back({QString::number(row.Number), Whole(row.Observed), Fraction(row.Share),
                               Decimal(row.Expected), Sigmas(row.Deviation)});
-    text += u'\n';
+    text += report.Bets ? QString() : QStringLiteral("\n");
     text += Columns({"Numéro", "Tirages", "Part observée", "Attendu", "Écart (σ)"}, numberRows);
     text += TestLine(QStringLiteral("des numéros"), summary.NumberTest);
+
+    // The pairs drawn most and least often, the most first, ties in the pairs' order.
+    std::vector<PairRow> byCount = summary.Pairs;
+    std::stable_sort(byCount.begin(), byCount.end(),
+                     [](const PairRow& a, const PairRow& b) { return a.Observed > b.Observed; });
+    const auto listed = [](auto first, auto last) {
+        QStringList items;
+        for (auto row = first; row != last; ++row)
+            items << QStringLiteral("%1-%2 : %3 (%4 σ)")
+                         .arg(row->First)
+                         .arg(row->Second)
+                         .arg(Whole(row->Observed), Sigmas(row->Deviation));
+        return items.join(QStringLiteral(", "));
+    };
+    constexpr std::ptrdiff_t Shown = 3;
+    text += QStringLiteral("\nPaires tirées ensemble, attendu %1 chacune\n")
+                .arg(Decimal(summary.Pairs.front().Expected));
+    text += QStringLiteral("  Les plus tirées : %1\n")
+                .arg(listed(byCount.begin(), byCount.begin() + Shown));
+    text += QStringLiteral("  Les moins tirées : %1\n")
+                .arg(listed(byCount.rbegin(), byCount.rbegin() + Shown));
+    text += TestLine(QStringLiteral("des paires"), summary.PairTest);
     return text;
 }
 

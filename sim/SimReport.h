@@ -7,8 +7,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 // What --full-cycle finds about the sequence of draws from the start state.
@@ -25,6 +27,14 @@ struct CycleFacts {
     std::uint64_t MemoryBytes = 0;
 };
 
+// One bet of --bets: its lines as given, their values, and the draws that gave it each count
+// of hits.
+struct BetCounts {
+    QStringList Lines;
+    std::vector<std::int32_t> Bet;
+    std::array<std::uint64_t, 7> Hits{};
+};
+
 // One run: what was asked and what was counted.
 struct SimReport {
     QStringList BetLines; // as given
@@ -36,6 +46,9 @@ struct SimReport {
     DrawTally Counts;
     std::uint32_t EndState = 0;
     bool Partial = false;
+    // With --bets: the bets, each counted on the same draws; BetLines and Bet are then empty,
+    // and Counts holds the numbers and pairs of those draws.
+    std::optional<std::vector<BetCounts>> Bets;
     // With --full-cycle: the counts are those of one period.
     std::optional<CycleFacts> Cycle;
 };
@@ -58,15 +71,32 @@ struct NumberRow {
     std::optional<double> Deviation;
 };
 
-// The figures every output shows, computed once.
-struct Summary {
+struct PairRow {
+    int First = 0, Second = 0; // First < Second
+    std::uint64_t Observed = 0;
+    double Expected = 0;
+    std::optional<double> Deviation;
+};
+
+// A bet's counts of hits beside the exact odds.
+struct BetSummary {
     std::vector<HitRow> Hits; // k = 0 up to the number of bet lines
     std::optional<ChiSquareTest> HitTest;
+};
+
+// The figures every output shows, computed once.
+struct Summary {
+    BetSummary Hits;                // the bet of the command line or --bet-file
+    std::vector<BetSummary> Bets;   // the bets of --bets
     std::vector<NumberRow> Numbers; // 1..49
     std::optional<ChiSquareTest> NumberTest;
+    std::vector<PairRow> Pairs; // by PairIndex
+    std::optional<ChiSquareTest> PairTest;
 };
 
 Summary Summarize(const SimReport& report);
+BetSummary SummarizeBet(std::span<const std::int32_t> bet, const std::array<std::uint64_t, 7>& hits,
+                        std::uint64_t draws);
 
 // The report as a table in French, as CSV (key,value rows) and as JSON; the keys of CSV and
 // JSON are listed in the README.

@@ -2,17 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "Statistics.h"
 
+#include <array>
 #include <boost/math/distributions/chi_squared.hpp>
 #include <cmath>
 
-namespace {
-
-double UpperTail(double statistic, int degreesOfFreedom) {
-    const boost::math::chi_squared distribution(degreesOfFreedom);
-    return boost::math::cdf(boost::math::complement(distribution, statistic));
+void SetTails(ChiSquareTest& test) {
+    const boost::math::chi_squared distribution(test.DegreesOfFreedom);
+    test.PValue = boost::math::cdf(boost::math::complement(distribution, test.Statistic));
+    test.PValueLower = boost::math::cdf(distribution, test.Statistic);
 }
-
-} // namespace
 
 std::optional<ChiSquareTest> PooledChiSquare(std::span<const std::uint64_t> observed,
                                              std::span<const double> expected, double minExpected) {
@@ -54,7 +52,7 @@ std::optional<ChiSquareTest> PooledChiSquare(std::span<const std::uint64_t> obse
         test.Classes.emplace_back(pool->First, pool->Last);
     }
     test.DegreesOfFreedom = static_cast<int>(pools.size()) - 1;
-    test.PValue = UpperTail(test.Statistic, test.DegreesOfFreedom);
+    SetTails(test);
     return test;
 }
 
@@ -72,7 +70,48 @@ std::optional<ChiSquareTest> NumberChiSquare(std::span<const std::uint64_t> coun
     }
     test.Statistic *= 48.0 / 43.0;
     test.DegreesOfFreedom = static_cast<int>(counts.size()) - 1;
-    test.PValue = UpperTail(test.Statistic, test.DegreesOfFreedom);
+    SetTails(test);
+    return test;
+}
+
+std::optional<ChiSquareTest> PairChiSquare(std::span<const std::uint64_t> pairs,
+                                           std::uint64_t draws) {
+    constexpr int Numbers = 49;
+    constexpr double Pair = 6.0 * 5 / (49 * 48);             // a pair in one draw
+    constexpr double Sharing = 6.0 * 5 * 4 / (49 * 48 * 47); // two pairs with one number
+    constexpr double Disjoint = 6.0 * 5 * 4 * 3 / (49 * 48 * 47 * 46);
+    // The per-draw covariance's eigenvalues: the matrices of "shares one number" and of
+    // "shares none" act on the numbers' directions as n - 4 and -(n - 3), on the rest as
+    // -2 and 1.
+    constexpr double AlongNumbers = Pair + (Numbers - 4) * Sharing - (Numbers - 3) * Disjoint;
+    constexpr double Rest = Pair - 2 * Sharing + Disjoint;
+
+    const double n = static_cast<double>(draws);
+    const double expected = n * Pair;
+    if (expected < 5 || pairs.size() != std::size_t{Numbers * (Numbers - 1) / 2})
+        return std::nullopt;
+    // The deviations' sum over the pairs holding each number, and their squares' sum.
+    std::array<double, Numbers + 1> byNumber{};
+    double squares = 0;
+    std::size_t p = 0;
+    for (int a = 1; a <= Numbers; ++a) {
+        for (int b = a + 1; b <= Numbers; ++b, ++p) {
+            const double difference = static_cast<double>(pairs[p]) - expected;
+            squares += difference * difference;
+            byNumber[static_cast<std::size_t>(a)] += difference;
+            byNumber[static_cast<std::size_t>(b)] += difference;
+        }
+    }
+    // The deviations sum to 0, so their part along the numbers' directions has the squared
+    // length |byNumber|^2 / (n - 2) (the incidence matrix W has W'W = (n - 2) I + J).
+    double alongNumbers = 0;
+    for (const double sum : byNumber)
+        alongNumbers += sum * sum;
+    alongNumbers /= Numbers - 2;
+    ChiSquareTest test;
+    test.Statistic = alongNumbers / (n * AlongNumbers) + (squares - alongNumbers) / (n * Rest);
+    test.DegreesOfFreedom = Numbers * (Numbers - 1) / 2 - 1;
+    SetTails(test);
     return test;
 }
 

@@ -13,6 +13,9 @@ struct ChiSquareTest {
     double Statistic = 0;
     int DegreesOfFreedom = 0;
     double PValue = 1;
+    // The lower tail: how likely a sum this small or smaller is. Near 0, the counts keep
+    // closer to their expectation than chance does.
+    double PValueLower = 0;
     // The classes tested, in order, each the first and last index pooled into it.
     std::vector<std::pair<int, int>> Classes;
 };
@@ -31,6 +34,20 @@ std::optional<ChiSquareTest> PooledChiSquare(std::span<const std::uint64_t> obse
 // before it is read against 48 degrees of freedom. No test below 5 expected per number.
 std::optional<ChiSquareTest> NumberChiSquare(std::span<const std::uint64_t> counts,
                                              std::uint64_t draws);
+
+// How often each of the 1,176 pairs of numbers was drawn together (by PairIndex) against
+// 15/1176 of the draws. A draw holds 15 pairs, so the counts are correlated: over one draw,
+// two pairs sharing a number are both drawn with probability 6*5*4/(49*48*47), two
+// disjoint ones with 6*5*4*3/(49*48*47*46). Their covariance has three eigenspaces: the
+// constant (variance 0: every draw holds 15 pairs), the 48 directions that follow the
+// numbers' counts, and the 1,127 left. Each part of the deviations is scaled by its own
+// variance, so that the sum is read against 48 + 1127 = 1175 degrees of freedom; its first
+// part is the numbers' scaled test. No test below 5 expected per pair.
+std::optional<ChiSquareTest> PairChiSquare(std::span<const std::uint64_t> pairs,
+                                           std::uint64_t draws);
+
+// Fills in both tails of the test's statistic against its degrees of freedom.
+void SetTails(ChiSquareTest& test);
 
 // (observed - expected) in standard deviations of the binomial count of `draws` trials of
 // probability p; none when that deviation is 0 (p is 0 or 1).

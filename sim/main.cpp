@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: MIT
 // loto-sim: many of the window's draws at once, counted for one bet beside the exact odds.
 #include "BetLines.h"
+#include "BetsTally.h"
 #include "CountText.h"
+#include "DrawDump.h"
 #include "DrawRunner.h"
 #include "FullCycle.h"
 #include "Plot.h"
 #include "ProgressLine.h"
+#include "ResumeReport.h"
 #include "SimReport.h"
 
 #include <Numtools/Exception.h>
@@ -28,6 +31,7 @@
 #include <system_error>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 using Numtools::EConvertError;
 using Numtools::QuoteForDisplay;
@@ -87,6 +91,79 @@ struct UsageFault {
     QString Message;
 };
 
+// One line naming the fault and where to look, as command-line tools do.
+int UsageFailure(const QString& message) {
+    Print(stderr, QStringLiteral("loto-sim : %1\nEssayez « loto-sim --help ».\n").arg(message));
+    return UsageError;
+}
+
+// An option as typed: "-n" or "--draws".
+QString Dashed(const QString& name) {
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+// The parser's fault in French. Its own texts are English and untranslated; those it is
+// known to give are put in French, any other is passed on as it is.
+QString ParserFault(const QCommandLineParser& parser) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        QStringList typed;
+        for (const QString& name : unknown)
+            typed << Dashed(name);
+        return (unknown.size() == 1 ? QStringLiteral("option inconnue : %1")
+                                    : QStringLiteral("options inconnues : %1"))
+            .arg(typed.join(QStringLiteral(", ")));
+    }
+    const QString text = parser.errorText();
+    const auto named = QRegularExpression(QStringLiteral("^(Missing|Unexpected) value after "
+                                                         "'(?:--?)?([^']*)'\\.$"))
+                           .match(text);
+    if (named.hasMatch() && named.captured(1) == u"Missing")
+        return QStringLiteral("%1 demande une valeur").arg(Dashed(named.captured(2)));
+    if (named.hasMatch())
+        return QStringLiteral("%1 ne prend pas de valeur").arg(Dashed(named.captured(2)));
+    return text;
+}
+
+// An option given twice is refused rather than one of its values silently dropped.
+// Options are named by their long name, whichever name was typed.
+QString RepeatedOption(const QCommandLineParser& parser, const QList<QCommandLineOption>& options) {
+    const auto longName = [&](const QString& typed) {
+        for (const QCommandLineOption& option : options) {
+            if (option.names().contains(typed))
+                return option.names().last();
+        }
+        return typed; // --help and --version, whose short names are the parser's own
+    };
+    QStringList seen;
+    for (const QString& typed : parser.optionNames()) {
+        const QString name = typed == u"h"   ? QStringLiteral("help")
+                             : typed == u"v" ? QStringLiteral("version")
+                                             : longName(typed);
+        if (seen.contains(name))
+            return QStringLiteral("--%1 est donnée deux fois").arg(name);
+        seen << name;
+    }
+    return {};
+}
+
+QString HelpEpilogue() {
+    return QStringLiteral(
+        "\nStatut de sortie :\n"
+        "  0            terminé\n"
+        "  1            sortie perdue : le rapport, le graphique ou les tirages (--dump) n'ont "
+        "pas pu être écrits\n"
+        "  2            usage incorrect, pari incorrect, fichier de pari illisible ou rapport "
+        "que --resume ne peut reprendre\n"
+        "  3            mémoire insuffisante, ou fils d'exécution (-j) impossibles à lancer\n"
+        "  129 130 143  arrêté par SIGHUP, SIGINT ou SIGTERM : le rapport partiel est écrit\n"
+        "\nExemples :\n"
+        "  loto-sim -n 1e7 7 14 21 28 35 42\n"
+        "      dix millions de tirages comptés pour le pari 7 14 21 28 35 42\n"
+        "  loto-sim --bet-file pari.txt --format json --plot pari.svg\n"
+        "      le pari du fichier, le rapport en JSON et son graphique\n");
+}
+
 // A limit as the table writes counts, its digits in groups of three: 1 000 000.
 QString Spelled(std::uint64_t value) {
     QString digits = QString::number(value);
@@ -118,50 +195,122 @@ std::uint64_t WholeNumber(const QString& text, const QString& option, std::uint6
                                  .toStdString());
 }
 
-// The first six lines of a file, or of standard input for "-", read through to each line's
-// end on any stream (pipes too). A line keeps its first MaxBetLineLength characters, as
-// the window's memo does.
-QStringList ReadBetFile(const QString& fileName) {
+struct TextLines {
+    QString Source; // where they were read, for messages
+    QStringList Lines;
+    QList<bool> Cut;          // by line: whether it was longer than it was kept
+    QList<qsizetype> Numbers; // by line: its number in the file, from 1
+};
+
+// The first maxLines lines of a file, or of standard input for "-", read through to each
+// line's end on any stream (pipes too), empty lines left out when asked. A line keeps its
+// first maxLength characters.
+TextLines ReadTextLines(const QString& fileName, qsizetype maxLines, qsizetype maxLength,
+                        bool skipEmpty = false) {
     const bool standardInput = fileName == u"-";
-    const QString source = standardInput ? QStringLiteral("sur l'entrée standard")
-                                         : QStringLiteral("dans « %1 »").arg(fileName);
+    TextLines text;
+    text.Source = standardInput ? QStringLiteral("sur l'entrée standard")
+                                : QStringLiteral("dans « %1 »").arg(fileName);
     QFile file(fileName);
     if (!(standardInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly)))
-        FailReading(source, file.errorString());
-    // Enough bytes for MaxBetLineLength characters of any UTF-8 text (at most 3 bytes each).
-    constexpr qsizetype KeptBytes = 3 * MaxBetLineLength;
-    QStringList lines;
+        FailReading(text.Source, file.errorString());
+    // Enough bytes for maxLength characters of any UTF-8 text (at most 3 bytes each).
+    const qsizetype keptBytes = 3 * maxLength;
     bool ended = false;
-    while (lines.size() < MaxBetLines && !ended) {
+    for (qsizetype number = 1; text.Lines.size() < maxLines && !ended; ++number) {
         QByteArray line;
+        bool dropped = false;
         for (;;) {
             // Empty only at the end of the stream (or on an error), after waiting for it.
-            const QByteArray piece = file.readLine(KeptBytes);
+            const QByteArray piece = file.readLine(keptBytes);
             if (piece.isEmpty()) {
                 ended = true;
                 break;
             }
-            line += piece.first(
-                std::min(piece.size(), std::max<qsizetype>(0, KeptBytes - line.size())));
+            const qsizetype kept =
+                std::min(piece.size(), std::max<qsizetype>(0, keptBytes - line.size()));
+            const QByteArray rest = piece.sliced(kept);
+            dropped = dropped || !(rest.isEmpty() || rest == "\n" || rest == "\r\n");
+            line += piece.first(kept);
             if (piece.endsWith('\n'))
                 break;
         }
         if (file.error() != QFileDevice::NoError)
-            FailReading(source, file.errorString());
+            FailReading(text.Source, file.errorString());
         if (ended && line.isEmpty())
             break;
         if (line.endsWith('\n'))
             line.chop(line.endsWith("\r\n") ? 2 : 1);
-        QString text = QString::fromUtf8(line);
-        if (text.size() > MaxBetLineLength)
-            text.truncate(MaxBetLineLength - (text[MaxBetLineLength].isLowSurrogate() ? 1 : 0));
-        lines << text;
+        if (skipEmpty && line.isEmpty())
+            continue;
+        QString decoded = QString::fromUtf8(line);
+        const bool cut = dropped || decoded.size() > maxLength;
+        if (decoded.size() > maxLength)
+            decoded.truncate(maxLength - (decoded[maxLength].isLowSurrogate() ? 1 : 0));
+        text.Lines << decoded;
+        text.Cut << cut;
+        text.Numbers << number;
     }
-    if (lines.isEmpty())
+    return text;
+}
+
+// The first six lines of a bet file; a line keeps its first MaxBetLineLength characters, as
+// the window's memo does.
+QStringList ReadBetFile(const QString& fileName) {
+    const TextLines text = ReadTextLines(fileName, MaxBetLines, MaxBetLineLength);
+    if (text.Lines.isEmpty())
         Print(stderr, QStringLiteral("loto-sim : le pari lu %1 est vide : seuls les numéros "
                                      "tirés sont comptés\n")
-                          .arg(source));
-    return lines;
+                          .arg(text.Source));
+    return text.Lines;
+}
+
+// The most bets --bets reads: each costs every draw a little, and every chunk of the run
+// keeps their counts.
+constexpr qsizetype MaxBets = 1000;
+// A line of --bets holds at most six items of MaxBetLineLength characters and their commas.
+constexpr qsizetype MaxBetsLineLength = MaxBetLines * (MaxBetLineLength + 1);
+
+// The bets of a --bets file: one a line, its bet lines separated by commas, each read as the
+// window reads a memo line. Empty lines are skipped.
+std::vector<BetCounts> ReadBetsFile(const QString& fileName) {
+    const TextLines text = ReadTextLines(fileName, MaxBets + 1, MaxBetsLineLength, true);
+    const auto fail = [&](qsizetype line, const QString& reason) {
+        throw std::runtime_error(QStringLiteral("loto-sim : pari de la ligne %1 %2 : %3")
+                                     .arg(text.Numbers[line])
+                                     .arg(text.Source, reason)
+                                     .toStdString());
+    };
+    std::vector<BetCounts> bets;
+    for (qsizetype l = 0; l < text.Lines.size(); ++l) {
+        if (text.Cut[l])
+            fail(l,
+                 QStringLiteral("ligne de plus de %1 caractères").arg(Spelled(MaxBetsLineLength)));
+        if (std::cmp_equal(bets.size(), MaxBets))
+            fail(l, QStringLiteral("au plus %1 paris").arg(Spelled(MaxBets)));
+        BetCounts bet;
+        bet.Lines = text.Lines[l].split(u',');
+        if (bet.Lines.size() > MaxBetLines)
+            fail(l, QStringLiteral("au plus %1 lignes de pari, %2 données")
+                        .arg(MaxBetLines)
+                        .arg(bet.Lines.size()));
+        for (QString& item : bet.Lines) {
+            if (item.size() > MaxBetLineLength)
+                item.truncate(MaxBetLineLength - (item[MaxBetLineLength].isLowSurrogate() ? 1 : 0));
+        }
+        try {
+            bet.Bet = ReadBetLines(bet.Lines);
+        } catch (const EConvertError& error) {
+            fail(l, WithFullStop(error.Quoted()
+                                     ? error.MessageQuoting(QuoteForDisplay(*error.Quoted()))
+                                     : error.Message()));
+        }
+        bets.push_back(std::move(bet));
+    }
+    if (bets.empty())
+        throw std::runtime_error(
+            QStringLiteral("loto-sim : aucun pari %1").arg(text.Source).toStdString());
+    return bets;
 }
 
 // The bet lines, at most six, from the arguments or the first six lines of a file.
@@ -179,6 +328,44 @@ QStringList BetLinesFrom(const QCommandLineParser& parser) {
     return ReadBetFile(parser.value("bet-file"));
 }
 
+[[noreturn]] void FailResuming(const QString& fileName, const QString& reason) {
+    throw std::runtime_error(QStringLiteral("loto-sim : impossible de reprendre « %1 » : %2")
+                                 .arg(fileName, reason)
+                                 .toStdString());
+}
+
+// The report of --resume, read as hostile input: bounded, and every fault one line.
+SimReport ResumeFrom(const QString& fileName) {
+    const auto fail = [&](const QString& reason) {
+        FailResuming(fileName, reason);
+    };
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(file.errorString());
+    const QByteArray json = file.read(MaxResumeBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        fail(file.errorString());
+    try {
+        return ReadResumeReport(json);
+    } catch (const EConvertError& error) {
+        FailResuming(fileName, WithFullStop(error.Quoted() ? error.MessageQuoting(
+                                                                 QuoteForDisplay(*error.Quoted()))
+                                                           : error.Message()));
+    } catch (const std::runtime_error& error) {
+        FailResuming(fileName, QString::fromUtf8(error.what()));
+    }
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+int DumpLost(const QString& fileName) {
+    Print(stderr, QStringLiteral("loto-sim : impossible d'écrire les tirages dans « %1 » : %2\n")
+                      .arg(fileName, QString::fromLocal8Bit(std::strerror(errno))));
+    return OutputLost;
+}
+
 std::uint64_t PeakMemoryBytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -187,9 +374,9 @@ std::uint64_t PeakMemoryBytes() {
 
 // Runs the job on its own thread; meanwhile a terminal sees a progress line on stderr.
 template <class Job>
-auto WithProgress(Job job, std::atomic<std::uint64_t>& stepsDone, double totalSteps) {
+auto WithProgress(Job job, std::atomic<std::uint64_t>& stepsDone, double totalSteps, bool quiet) {
     auto result = std::async(std::launch::async, std::move(job));
-    if (!isatty(STDERR_FILENO) || totalSteps <= 0)
+    if (quiet || !isatty(STDERR_FILENO) || totalSteps <= 0)
         return result.get();
     const auto start = std::chrono::steady_clock::now();
     bool shown = false;
@@ -228,6 +415,14 @@ int Run(QCommandLineParser& parser) {
                 QStringLiteral("taille de graphique incorrecte : « %1 » (LARGEURxHAUTEUR)")
                     .arg(parser.value("plot-size"))};
         plotSize = QSize(size.captured(1).toInt(), size.captured(2).toInt());
+        // Found before the run rather than after it.
+        if (!PlotFitsInMemory(plotFile, plotSize)) {
+            Print(stderr, QStringLiteral("loto-sim : mémoire insuffisante pour un graphique de "
+                                         "%1 × %2 pixels (--plot-size)\n")
+                              .arg(plotSize.width())
+                              .arg(plotSize.height()));
+            return OutOfResources;
+        }
     }
 
     SimReport report;
@@ -240,23 +435,75 @@ int Run(QCommandLineParser& parser) {
         static_cast<unsigned>(WholeNumber(parser.value("threads"), "threads", MaxWorkers));
     if (settings.Workers == 0)
         throw UsageFault{QStringLiteral("--threads demande au moins 1")};
-    report.BetLines = BetLinesFrom(parser);
+    if (parser.isSet("bets")) {
+        if (parser.isSet("bet-file") || !parser.positionalArguments().isEmpty())
+            throw UsageFault{QStringLiteral("des paris par --bets, ou un pari en arguments ou "
+                                            "--bet-file, pas les deux")};
+        if (fullCycle || parser.isSet("dump"))
+            throw UsageFault{
+                QStringLiteral("--bets compte des tirages de --draws : pas de %1")
+                    .arg(fullCycle ? QStringLiteral("--full-cycle") : QStringLiteral("--dump"))};
+        report.Bets = ReadBetsFile(parser.value("bets"));
+    } else {
+        report.BetLines = BetLinesFrom(parser);
+    }
+    const bool quiet = parser.isSet("quiet");
+
+    // A saved report goes on from its end: its bet, start and skip are the run's.
+    std::optional<DrawTally> resumedCounts;
+    std::uint32_t resumedState = 0;
+    if (parser.isSet("resume")) {
+        for (const char* option : {"state", "skip", "bets", "bet-file", "full-cycle"}) {
+            if (parser.isSet(option))
+                throw UsageFault{
+                    QStringLiteral("--resume reprend le rapport tel quel : pas de --%1")
+                        .arg(option)};
+        }
+        if (!parser.positionalArguments().isEmpty())
+            throw UsageFault{QStringLiteral("--resume reprend le pari du rapport : pas de pari "
+                                            "en arguments")};
+        const SimReport resumed = ResumeFrom(parser.value("resume"));
+        if (report.RequestedDraws > MaxRunDraws - resumed.Counts.Draws())
+            throw UsageFault{QStringLiteral("--resume et --draws comptent au plus %1 tirages en "
+                                            "tout")
+                                 .arg(Spelled(MaxRunDraws))};
+        report.StartState = resumed.StartState;
+        report.Skip = resumed.Skip;
+        report.SkippedDraws = resumed.SkippedDraws;
+        report.BetLines = resumed.BetLines;
+        resumedCounts = resumed.Counts;
+        resumedState = resumed.EndState;
+    }
 
     // A bad line stops everything before the first draw, with the window's message.
     report.Bet = ReadBetLines(report.BetLines);
     const HitTable hits = HitTableOf(report.Bet);
+
+    // The dump is opened before the first draw, so that a file that cannot be written costs
+    // no run.
+    const QString dumpFile = parser.value("dump");
+    std::unique_ptr<std::FILE, FileCloser> dump;
+    if (parser.isSet("dump")) {
+        if (fullCycle)
+            throw UsageFault{QStringLiteral("--dump écrit les tirages de --draws : pas de "
+                                            "--full-cycle")};
+        dump.reset(std::fopen(QFile::encodeName(dumpFile).constData(), "wb"));
+        if (!dump)
+            return DumpLost(dumpFile);
+    }
 
     std::atomic<std::uint64_t> stepsDone{0};
     settings.Stop = &StopRequested;
     settings.StepsDone = &stepsDone;
 
     const auto started = std::chrono::steady_clock::now();
-    std::uint32_t state = report.StartState;
+    std::uint32_t state = resumedCounts ? resumedState : report.StartState;
+    const std::uint64_t drawsBefore = resumedCounts ? resumedCounts->Draws() : 0;
     bool complete = true;
-    if (report.Skip != 0) {
+    if (report.Skip != 0 && !resumedCounts) {
         const RunResult<DrawTally> skipped =
             WithProgress([&] { return RunDraws(state, report.Skip, DrawTally(hits), settings); },
-                         stepsDone, static_cast<double>(report.Skip) * StepsPerDraw);
+                         stepsDone, static_cast<double>(report.Skip) * StepsPerDraw, quiet);
         state = skipped.EndState;
         complete = skipped.Complete;
         report.SkippedDraws = skipped.Draws;
@@ -268,7 +515,7 @@ int Run(QCommandLineParser& parser) {
     if (complete && fullCycle) {
         stepsDone = 0;
         FullCycle cycle = WithProgress([&] { return RunFullCycle(state, hits, settings); },
-                                       stepsDone, 4294967296.0);
+                                       stepsDone, 4294967296.0, quiet);
         complete = cycle.Complete;
         report.Counts = cycle.PeriodCounts;
         report.EndState = cycle.EndState;
@@ -279,16 +526,49 @@ int Run(QCommandLineParser& parser) {
             report.Cycle = cycle.Facts;
             report.RequestedDraws = cycle.Facts.Period;
         }
+    } else if (complete && dump) {
+        stepsDone = 0;
+        const DumpResult dumped = WithProgress(
+            [&] {
+                return DumpDraws(state, report.RequestedDraws, report.Skip + drawsBefore + 1,
+                                 DrawTally(hits), dump.get(), &StopRequested, &stepsDone);
+            },
+            stepsDone, static_cast<double>(report.RequestedDraws) * StepsPerDraw, quiet);
+        if (!dumped.Written)
+            errno = dumped.Error;
+        if (!dumped.Written || std::fclose(dump.release()) != 0)
+            return DumpLost(dumpFile);
+        report.Counts = dumped.Run.Counts;
+        report.EndState = dumped.Run.EndState;
+        complete = dumped.Run.Complete;
+    } else if (complete && report.Bets) {
+        stepsDone = 0;
+        std::vector<HitTable> tables;
+        for (const BetCounts& bet : *report.Bets)
+            tables.push_back(HitTableOf(bet.Bet));
+        const RunResult<BetsTally> run = WithProgress(
+            [&] { return RunDraws(state, report.RequestedDraws, BetsTally(tables), settings); },
+            stepsDone, static_cast<double>(report.RequestedDraws) * StepsPerDraw, quiet);
+        report.Counts = run.Counts.Shared();
+        for (std::size_t b = 0; b < report.Bets->size(); ++b)
+            (*report.Bets)[b].Hits = run.Counts.HitsOf(b);
+        report.EndState = run.EndState;
+        complete = run.Complete;
     } else if (complete) {
         stepsDone = 0;
         const RunResult<DrawTally> run = WithProgress(
             [&] { return RunDraws(state, report.RequestedDraws, DrawTally(hits), settings); },
-            stepsDone, static_cast<double>(report.RequestedDraws) * StepsPerDraw);
+            stepsDone, static_cast<double>(report.RequestedDraws) * StepsPerDraw, quiet);
         report.Counts = run.Counts;
         report.EndState = run.EndState;
         complete = run.Complete;
     }
     report.Partial = !complete;
+    if (resumedCounts) {
+        *resumedCounts += report.Counts;
+        report.Counts = *resumedCounts;
+        report.RequestedDraws += drawsBefore;
+    }
 
     if (!WriteOut(format == u"csv"    ? CsvReport(report)
                   : format == u"json" ? JsonReport(report)
@@ -298,8 +578,7 @@ int Run(QCommandLineParser& parser) {
                           .arg(QString::fromLocal8Bit(std::strerror(errno))));
         return OutputLost;
     }
-    if (!complete)
-        return 128 + StopSignal.load();
+    // A stopped run's chart is that of the draws done, and says so.
     if (parser.isSet("plot")) {
         const QString error = WritePlot(report, plotFile, plotSize);
         if (!error.isEmpty()) {
@@ -307,7 +586,7 @@ int Run(QCommandLineParser& parser) {
             return OutputLost;
         }
     }
-    return 0;
+    return complete ? 0 : 128 + StopSignal.load();
 }
 
 // Threads that ask for little address space: small stacks, and one malloc arena for all
@@ -339,7 +618,7 @@ int main(int argc, char** argv) {
     parser.addPositionalArgument(QStringLiteral("NUMBER"),
                                  QStringLiteral("Une ligne du pari (au plus six)."),
                                  QStringLiteral("[NUMBER...]"));
-    parser.addOptions({
+    const QList<QCommandLineOption> options{
         {{"n", "draws"},
          QStringLiteral("Nombre de tirages (1000000 par défaut, au plus 1e18) : 1000000, "
                         "1_000_000, 1e6..."),
@@ -355,6 +634,14 @@ int main(int argc, char** argv) {
          QStringLiteral("Lit le pari dans les six premières lignes du fichier "
                         "(- : l'entrée standard)."),
          QStringLiteral("FILE")},
+        {"bets",
+         QStringLiteral("Compte sur les mêmes tirages chaque pari du fichier : un pari par "
+                        "ligne, ses lignes séparées par des virgules (- : l'entrée standard)."),
+         QStringLiteral("FILE")},
+        {"resume",
+         QStringLiteral("Reprend un rapport JSON de loto-sim à son état final et ajoute "
+                        "--draws tirages : le rapport est celui d'un seul passage."),
+         QStringLiteral("REPORT")},
         {"format", QStringLiteral("Sortie : table, csv ou json."), QStringLiteral("FORMAT"),
          QStringLiteral("table")},
         {"plot", QStringLiteral("Écrit le graphique des bons numéros (.svg ou .png)."),
@@ -365,9 +652,16 @@ int main(int argc, char** argv) {
          QStringLiteral("Nombre de cœurs utilisés (tous par défaut)."),
          QStringLiteral("N"),
          QString::number(std::max(1u, std::thread::hardware_concurrency()))},
+        {"dump",
+         QStringLiteral("Écrit chaque tirage dans le fichier, en CSV : rang, état du "
+                        "générateur avant lui, ses six numéros dans l'ordre tiré, bons "
+                        "numéros (sur un seul cœur)."),
+         QStringLiteral("FILE")},
+        {{"q", "quiet"}, QStringLiteral("Pas de ligne d'avancement, même sur un terminal.")},
         {"full-cycle", QStringLiteral("Tout ce que le générateur peut tirer : première "
                                       "répétition, cycle, combinaisons tirées.")},
-    });
+    };
+    parser.addOptions(options);
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -377,20 +671,19 @@ int main(int argc, char** argv) {
     const std::unique_ptr<QCoreApplication> application =
         parsed && parser.isSet("plot") ? MakePlotApplication(argc, argv)
                                        : std::make_unique<QCoreApplication>(argc, argv);
-    if (!parsed) {
-        Print(stderr,
-              QStringLiteral("loto-sim : %1\n\n%2").arg(parser.errorText(), parser.helpText()));
-        return UsageError;
+    const QString misuse = parsed ? RepeatedOption(parser, options) : ParserFault(parser);
+    if (!misuse.isEmpty())
+        return UsageFailure(misuse);
+    if (parser.isSet("help")) {
+        Print(stdout, parser.helpText() + HelpEpilogue());
+        return 0;
     }
-    if (parser.isSet("help"))
-        parser.showHelp(0);
     if (parser.isSet("version"))
         parser.showVersion();
     try {
         return Run(parser);
     } catch (const UsageFault& fault) {
-        Print(stderr, QStringLiteral("loto-sim : %1\n\n%2").arg(fault.Message, parser.helpText()));
-        return UsageError;
+        return UsageFailure(fault.Message);
     } catch (const EConvertError& error) {
         // A bet line is quoted as the window's error box quotes it: control characters
         // written out, never sent to the terminal.

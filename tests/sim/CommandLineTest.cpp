@@ -13,9 +13,14 @@
 #include <QXmlStreamReader>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -126,20 +131,28 @@ void PrintTo(const UsageCase& c, std::ostream* os) {
 
 class BadUsage : public ::testing::TestWithParam<UsageCase> {};
 
-TEST_P(BadUsage, ItsOwnMessageAndExit2) {
+TEST_P(BadUsage, OneLineOfItsOwnAndWhereToLook) {
     const Outcome outcome = RunSim(GetParam().arguments);
     EXPECT_EQ(outcome.ExitCode, 2);
     // With --plot, Qt's platform may warn first (no runtime folder for root, say).
-    EXPECT_TRUE(outcome.Err.contains("loto-sim : " + GetParam().message + u'\n'))
+    EXPECT_TRUE(outcome.Err.endsWith("loto-sim : " + GetParam().message +
+                                     "\nEssayez « loto-sim --help ».\n"))
         << outcome.Err.toStdString();
-    EXPECT_TRUE(outcome.Err.contains("Usage: ")) << outcome.Err.toStdString();
+    EXPECT_FALSE(outcome.Err.contains("Usage")) << outcome.Err.toStdString();
     EXPECT_EQ(outcome.Out, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Options, BadUsage,
     ::testing::Values(
-        UsageCase{"unknown_option", {"--nope"}, "Unknown option 'nope'."},
+        UsageCase{"unknown_option", {"--paris", "b.txt"}, "option inconnue : --paris"},
+        UsageCase{"unknown_options", {"-x", "--nope"}, "options inconnues : -x, --nope"},
+        UsageCase{"flag_with_a_value", {"--full-cycle=yes"}, "--full-cycle ne prend pas de valeur"},
+        UsageCase{"draws_twice", {"-n", "5", "-n", "6"}, "--draws est donnée deux fois"},
+        UsageCase{"draws_twice_by_both_names",
+                  {"-n", "5", "--draws", "5"},
+                  "--draws est donnée deux fois"},
+        UsageCase{"flag_twice", {"--quiet", "-q"}, "--quiet est donnée deux fois"},
         UsageCase{"seven_bet_lines",
                   {"1", "2", "3", "4", "5", "6", "7"},
                   "au plus 6 lignes de pari, 7 données"},
@@ -173,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--plot", "chart.png", "--plot-size", "big"},
                   "taille de graphique incorrecte : « big » (LARGEURxHAUTEUR)"},
         UsageCase{"no_threads", {"-j", "0"}, "--threads demande au moins 1"},
-        UsageCase{"option_without_value", {"--draws"}, "Missing value after '--draws'."},
+        UsageCase{"option_without_value", {"--draws"}, "--draws demande une valeur"},
+        UsageCase{"short_option_without_value", {"-j"}, "-j demande une valeur"},
         UsageCase{"bet_twice",
                   {"--bet-file", "bet.txt", "1"},
                   "un pari en arguments ou --bet-file, pas les deux"}),
@@ -184,6 +198,9 @@ TEST(CommandLine, HelpAndVersion) {
     EXPECT_EQ(help.ExitCode, 0);
     EXPECT_TRUE(help.Out.contains("--draws <N>")) << help.Out.toStdString();
     EXPECT_TRUE(help.Out.contains("--full-cycle"));
+    EXPECT_TRUE(help.Out.contains("Statut de sortie :\n  0 ")) << help.Out.toStdString();
+    EXPECT_TRUE(help.Out.contains("  129 130 143  arrêté"));
+    EXPECT_TRUE(help.Out.contains("Exemples :\n  loto-sim -n 1e7 7 14 21 28 35 42\n"));
     const Outcome version = RunSim({"--version"});
     EXPECT_EQ(version.ExitCode, 0);
     EXPECT_EQ(version.Out, "loto-sim " LOTO_VERSION "\n");
@@ -306,7 +323,8 @@ TEST(CommandLine, LimitedAddressSpace) {
     EXPECT_EQ(manyThreads.ExitCode, 0) << manyThreads.Err.toStdString();
     EXPECT_EQ(Json(manyThreads.Out)["draws"].toInteger(), 10'000'000);
 
-    const Outcome tooManyThreads = RunSimWithin(200'000, {"-j", "1024", "-n", "1e8"});
+    // 1,024 stacks of 1 MiB do not fit; the slots of 1,024 workers' chunks (40 MB) do.
+    const Outcome tooManyThreads = RunSimWithin(400'000, {"-j", "1024", "-n", "1e8"});
     EXPECT_EQ(tooManyThreads.ExitCode, 3);
     EXPECT_TRUE(tooManyThreads.Err.startsWith(
         "loto-sim : impossible de lancer les 1024 fils d'exécution demandés (-j) : "))
@@ -447,6 +465,38 @@ INSTANTIATE_TEST_SUITE_P(Signals, StopSignal,
                                            StopCase{"sigterm_twice", {SIGTERM, SIGTERM}, 143}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// What a terminal on stderr sees of a long run, stopped once the run is under way.
+QByteArray TerminalSees(const QStringList& arguments) {
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal < 0 || ::grantpt(terminal) != 0 || ::unlockpt(terminal) != 0)
+        return "no terminal";
+    const QByteArray name = ::ptsname(terminal);
+    QProcess process;
+    process.setChildProcessModifier([&name] {
+        const int side = ::open(name.constData(), O_RDWR | O_NOCTTY);
+        ::dup2(side, STDERR_FILENO);
+    });
+    process.start(QStringLiteral(LOTO_SIM_PROGRAM), arguments);
+    process.waitForStarted();
+    WaitForHandler(process.processId(), SIGINT);
+    // The progress line comes every 200 ms.
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    process.waitForFinished(10000);
+    QByteArray seen;
+    ::fcntl(terminal, F_SETFL, O_NONBLOCK);
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(terminal, buffer, sizeof buffer)) > 0;)
+        seen.append(buffer, got);
+    ::close(terminal);
+    return seen;
+}
+
+TEST(CommandLine, QuietShowsNoProgressEvenOnATerminal) {
+    EXPECT_TRUE(TerminalSees({"-n", "1e18", "-j", "2", "--format", "csv"}).contains("\r"));
+    EXPECT_EQ(TerminalSees({"-n", "1e18", "-j", "2", "--format", "csv", "--quiet"}), "");
+}
+
 // Stopped while skipping: the draws skipped are said exactly, and none is counted.
 TEST(CommandLine, StoppedWhileSkipping) {
     QProcess process;
@@ -494,6 +544,380 @@ TEST(CommandLine, PlotsAreValidFilesOfTheAskedSize) {
     const QImage image(png);
     EXPECT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(640, 400));
+}
+
+} // namespace
+
+namespace {
+
+// Every draw of a run, as the dump writes it: each row the draw, the counts its report gives.
+TEST(Dump, EveryDrawWithTheStateBeforeIt) {
+    QTemporaryDir dir;
+    const QString dump = dir.filePath("draws.csv");
+    const Outcome run = RunSim({"-n", "2000", "--skip", "10", "--format", "json", "--dump", dump,
+                                "5", "25", "29", "1", "1"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    QFile file(dump);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList rows = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 2001);
+    EXPECT_EQ(rows[0], "index,state,n1,n2,n3,n4,n5,n6,hits");
+    // The eleventh click, in the order drawn; 5, 25 and 29 hit.
+    EXPECT_EQ(rows[1].section(u',', 0, 0), "11");
+    EXPECT_EQ(QStringList(rows[1].split(u',').mid(2, 6)).join(u' '), "5 38 25 44 29 47");
+    EXPECT_EQ(rows[1].section(u',', 8), "3");
+    const QJsonObject report = Json(run.Out);
+    std::vector<qint64> numbers(50), hits(6);
+    for (qsizetype r = 1; r < rows.size(); ++r) {
+        const QStringList cells = rows[r].split(u',');
+        ASSERT_EQ(cells.size(), 9) << rows[r].toStdString();
+        EXPECT_EQ(cells[0].toLongLong(), 10 + r);
+        for (int c = 2; c < 8; ++c)
+            ++numbers[static_cast<std::size_t>(cells[c].toInt())];
+        ++hits[static_cast<std::size_t>(cells[8].toInt())];
+        // Each row's state starts the draw of the next: a run of one draw from it ends there.
+        if (r % 400 == 1 && r + 1 < rows.size()) {
+            const Outcome one = RunSim({"-n", "1", "--state", cells[1], "--format", "json"});
+            EXPECT_EQ(QString::number(Json(one.Out)["end_state"].toInteger()),
+                      rows[r + 1].section(u',', 1, 1));
+        }
+    }
+    for (int n = 1; n <= 49; ++n)
+        EXPECT_EQ(numbers[static_cast<std::size_t>(n)],
+                  report["numbers"].toArray()[n - 1].toObject()["observed"].toInteger());
+    for (int k = 0; k <= 5; ++k)
+        EXPECT_EQ(hits[static_cast<std::size_t>(k)],
+                  report["hits"].toArray()[k].toObject()["observed"].toInteger());
+    // The same counts and end as a run on all cores without the dump.
+    const QJsonObject plain = Json(
+        RunSim({"-n", "2000", "--skip", "10", "--format", "json", "5", "25", "29", "1", "1"}).Out);
+    EXPECT_EQ(report["end_state"], plain["end_state"]);
+    EXPECT_EQ(report["pairs"], plain["pairs"]);
+}
+
+TEST(Dump, ALostRowIsAnErrorAndNoReport) {
+    QTemporaryDir dir;
+    for (const char* draws : {"10", "1000000"}) {
+        const Outcome full = RunSim({"-n", draws, "--dump", "/dev/full"});
+        EXPECT_EQ(full.ExitCode, 1);
+        EXPECT_EQ(full.Err, "loto-sim : impossible d'écrire les tirages dans « /dev/full » : " +
+                                QString::fromLocal8Bit(std::strerror(ENOSPC)) + u'\n');
+        EXPECT_EQ(full.Out, "");
+    }
+    const QString nowhere = dir.filePath("none/draws.csv");
+    const Outcome missing = RunSim({"-n", "10", "--dump", nowhere});
+    EXPECT_EQ(missing.ExitCode, 1);
+    EXPECT_TRUE(missing.Err.contains("« " + nowhere + " »")) << missing.Err.toStdString();
+    EXPECT_EQ(RunSim({"--full-cycle", "--dump", dir.filePath("d.csv")}).ExitCode, 2);
+}
+
+} // namespace
+
+namespace {
+
+// Each bet of a --bets file gets what the one-bet report gives it, on the same draws.
+TEST(Bets, EachBetAsItsOwnReportOnTheSameDraws) {
+    QTemporaryDir dir;
+    const QString bets = WriteFile(dir, "bets.txt", "7, 8\n\n1,2,3,4,5,6\r\n 49\n");
+    const Outcome run = RunSim({"-n", "20000", "--format", "json", "--bets", bets});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    const QJsonObject report = Json(run.Out);
+    EXPECT_FALSE(report.contains("hits"));
+    EXPECT_FALSE(report.contains("bet"));
+    const QJsonArray items = report["bets"].toArray();
+    ASSERT_EQ(items.size(), 3);
+    const QList<QStringList> lines{{"7", " 8"}, {"1", "2", "3", "4", "5", "6"}, {" 49"}};
+    for (qsizetype b = 0; b < items.size(); ++b) {
+        const QJsonObject item = items[b].toObject();
+        EXPECT_EQ(item["bet"].toVariant().toStringList(), lines[b]);
+        const Outcome alone =
+            RunSim(QStringList{"-n", "20000", "--format", "json", "--"} + lines[b]);
+        const QJsonObject one = Json(alone.Out);
+        for (const char* key : {"bet", "bet_values", "hits", "hits_test"})
+            EXPECT_EQ(item[key], one[key]) << key << " of bet " << b;
+        EXPECT_EQ(report["numbers"], one["numbers"]);
+        EXPECT_EQ(report["pairs_test"], one["pairs_test"]);
+        EXPECT_EQ(report["end_state"], one["end_state"]);
+    }
+    const Outcome csv = RunSim({"-n", "20000", "--format", "csv", "--bets", bets});
+    EXPECT_TRUE(csv.Out.contains(
+        QStringLiteral("\nbets.1.hits.3.observed,%1\n")
+            .arg(items[1]["hits"].toArray()[3].toObject()["observed"].toInteger())))
+        << csv.Out.left(2000).toStdString();
+    EXPECT_TRUE(csv.Out.contains("\nbets.0.bet.1,\" 8\"\n"));
+    const Outcome table = RunSim({"-n", "20000", "--bets", bets});
+    EXPECT_TRUE(table.Out.contains("Pari n° 1 : 7 |  8 (2 lignes)\n"));
+    EXPECT_TRUE(table.Out.contains("Pari n° 3 :  49 (1 ligne)\n"));
+    EXPECT_EQ(table.Out.count("Khi-deux des bons numéros"), 3);
+
+    // One panel per bet.
+    const QString chart = dir.filePath("bets.png");
+    ASSERT_EQ(RunSim({"-n", "1000", "--bets", bets, "--plot", chart}).ExitCode, 0);
+    EXPECT_EQ(QImage(chart).size(), QSize(800, 500));
+}
+
+struct BadBetsCase {
+    const char* name;
+    QByteArray file;
+    QString message; // after "loto-sim : "
+};
+
+void PrintTo(const BadBetsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BadBets : public ::testing::TestWithParam<BadBetsCase> {};
+
+TEST_P(BadBets, TheLineNumberAndTheWindowsMessage) {
+    QTemporaryDir dir;
+    const QString bets = WriteFile(dir, "bets.txt", GetParam().file);
+    const Outcome outcome = RunSim({"--bets", bets});
+    EXPECT_EQ(outcome.ExitCode, 2);
+    EXPECT_EQ(outcome.Err,
+              "loto-sim : " + QString(GetParam().message).replace("FILE", bets) + u'\n');
+    EXPECT_EQ(outcome.Out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadBets,
+    ::testing::Values(
+        BadBetsCase{"bad_item", "1,2\n\n3, 4.5\n",
+                    "pari de la ligne 3 dans « FILE » : '\u2068 4.5\u2069' n'est pas une valeur "
+                    "entière "
+                    "correcte."},
+        BadBetsCase{"empty_item", "1,,2\n",
+                    "pari de la ligne 1 dans « FILE » : '' n'est pas une "
+                    "valeur entière correcte."},
+        BadBetsCase{"seven_items", "1\n1,2,3,4,5,6,7\n",
+                    "pari de la ligne 2 dans « FILE » : au plus 6 lignes de pari, 7 données"},
+        BadBetsCase{"too_long", "1\n" + QByteArray(30000, '1') + "\n",
+                    "pari de la ligne 2 dans « FILE » : ligne de plus de 24 582 caractères"},
+        BadBetsCase{"too_many", QByteArray("7\n").repeated(1001),
+                    "pari de la ligne 1001 dans « FILE » : au plus 1 000 paris"},
+        BadBetsCase{"none", "\n\n", "aucun pari dans « FILE »"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Bets, NotWithAnotherBetOrTheFullCycle) {
+    for (const QStringList& arguments :
+         {QStringList{"--bets", "b.txt", "1"}, QStringList{"--bets", "b.txt", "--bet-file", "c"},
+          QStringList{"--bets", "b.txt", "--full-cycle"},
+          QStringList{"--bets", "b.txt", "--dump", "d.csv"}}) {
+        const Outcome outcome = RunSim(arguments);
+        EXPECT_EQ(outcome.ExitCode, 2);
+        EXPECT_TRUE(outcome.Err.endsWith("Essayez « loto-sim --help ».\n"))
+            << outcome.Err.toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+QString SaveReport(const QTemporaryDir& dir, const char* name, const QByteArray& json) {
+    return WriteFile(dir, name, json);
+}
+
+// A run cut in two, or stopped and resumed, is the one run of all the draws, byte for byte.
+TEST(Resume, GoesOnAsOneRunOfAllTheDraws) {
+    QTemporaryDir dir;
+    const QStringList start{"--state", "99", "--skip", "7", "--format", "json"};
+    const Outcome first = RunSim(start + QStringList{"-n", "12345", "7", "7", "12"});
+    const QString saved = SaveReport(dir, "first.json", first.Out.toUtf8());
+    const Outcome resumed =
+        RunSim({"--resume", saved, "-n", "54321", "-j", "3", "--format", "json"});
+    ASSERT_EQ(resumed.ExitCode, 0) << resumed.Err.toStdString();
+    const Outcome whole = RunSim(start + QStringList{"-n", "66666", "7", "7", "12"});
+    EXPECT_EQ(resumed.Out, whole.Out);
+
+    // A stopped report goes on from where it stopped.
+    QProcess process;
+    process.start(QStringLiteral(LOTO_SIM_PROGRAM),
+                  {"-n", "1e18", "-j", "2", "--format", "json", "1", "2", "3"});
+    ASSERT_TRUE(process.waitForStarted());
+    ASSERT_TRUE(WaitForHandler(process.processId(), SIGINT));
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    ASSERT_TRUE(process.waitForFinished(10000));
+    const QByteArray partial = process.readAllStandardOutput();
+    ASSERT_TRUE(Json(QString::fromUtf8(partial))["partial"].toBool());
+    const qint64 done = Json(QString::fromUtf8(partial))["draws"].toInteger();
+    const Outcome more = RunSim(
+        {"--resume", SaveReport(dir, "partial.json", partial), "-n", "1000", "--format", "json"});
+    ASSERT_EQ(more.ExitCode, 0) << more.Err.toStdString();
+    EXPECT_EQ(more.Out,
+              RunSim({"-n", QString::number(done + 1000), "--format", "json", "1", "2", "3"}).Out);
+}
+
+struct HostileCase {
+    const char* name;
+    std::function<void(QJsonObject&)> change; // applied to a good report
+    QString reason;                           // after "impossible de reprendre « F » : "
+};
+
+void PrintTo(const HostileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HostileReport : public ::testing::TestWithParam<HostileCase> {};
+
+void SetObserved(QJsonObject& report, const char* array, qsizetype i, const QJsonValue& value) {
+    QJsonArray items = report[array].toArray();
+    QJsonObject item = items[i].toObject();
+    item["observed"] = value;
+    items[i] = item;
+    report[array] = items;
+}
+
+TEST_P(HostileReport, OneClearLineAndExit2) {
+    QTemporaryDir dir;
+    QJsonObject report = Json(RunSim({"-n", "1000", "--format", "json", "1", "2"}).Out);
+    ASSERT_FALSE(report.isEmpty());
+    GetParam().change(report);
+    const QString saved = SaveReport(dir, "report.json", QJsonDocument(report).toJson());
+    const Outcome outcome = RunSim({"--resume", saved, "-n", "10"});
+    EXPECT_EQ(outcome.ExitCode, 2);
+    EXPECT_EQ(outcome.Err, "loto-sim : impossible de reprendre « " + saved +
+                               " » : " + GetParam().reason + u'\n');
+    EXPECT_EQ(outcome.Out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, HostileReport,
+    ::testing::Values(
+        HostileCase{"other_program", [](QJsonObject& r) { r["program"] = "loto"; },
+                    "ce n'est pas un rapport de loto-sim"},
+        HostileCase{"missing_key", [](QJsonObject& r) { r.remove("end_state"); },
+                    "il manque end_state"},
+        HostileCase{"state_too_large", [](QJsonObject& r) { r["end_state"] = 4294967296LL; },
+                    "end_state n'est pas un entier de 0 à 4294967295"},
+        HostileCase{"count_not_whole", [](QJsonObject& r) { SetObserved(r, "hits", 0, 1.5); },
+                    "hits[0].observed n'est pas un entier de 0 à 1000"},
+        HostileCase{"count_negative", [](QJsonObject& r) { SetObserved(r, "numbers", 3, -1); },
+                    "numbers[3].observed n'est pas un entier de 0 à 1000"},
+        HostileCase{"counts_that_do_not_add_up",
+                    [](QJsonObject& r) {
+                        SetObserved(r, "pairs", 0,
+                                    r["pairs"].toArray()[0].toObject()["observed"].toInteger() + 1);
+                    },
+                    "les comptes de pairs ne font pas 15 fois les 1000 tirages"},
+        HostileCase{"pairs_short",
+                    [](QJsonObject& r) {
+                        QJsonArray pairs = r["pairs"].toArray();
+                        pairs.removeLast();
+                        r["pairs"] = pairs;
+                    },
+                    "pairs n'est pas un tableau de 1176 éléments"},
+        HostileCase{"bet_not_its_values",
+                    [](QJsonObject& r) {
+                        r["bet_values"] = QJsonArray{1, 3};
+                    },
+                    "bet_values ne sont pas les valeurs de bet"},
+        HostileCase{"bad_bet_line",
+                    [](QJsonObject& r) {
+                        r["bet"] = QJsonArray{"1", "x"};
+                    },
+                    "'\u2068x\u2069' n'est pas une valeur entière correcte."},
+        HostileCase{"stopped_while_skipping",
+                    [](QJsonObject& r) {
+                        r["skip"] = 5;
+                        r["skipped_draws"] = 2;
+                    },
+                    "interrompu pendant --skip, il n'a compté aucun tirage : relancez-le"},
+        HostileCase{"full_cycle", [](QJsonObject& r) { r["full_cycle"] = QJsonObject{}; },
+                    "un rapport de --full-cycle ne se poursuit pas"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Resume, NotJsonTooLargeOrMissing) {
+    QTemporaryDir dir;
+    const QString broken = SaveReport(dir, "broken.json", "{\"program\": ");
+    EXPECT_TRUE(RunSim({"--resume", broken})
+                    .Err.startsWith("loto-sim : impossible de reprendre « " + broken +
+                                    " » : JSON incorrect à l'octet "));
+    const QString large =
+        SaveReport(dir, "large.json", "[" + QByteArray(16 * 1024 * 1024 + 10, ' ') + "]");
+    EXPECT_EQ(RunSim({"--resume", large}).Err,
+              "loto-sim : impossible de reprendre « " + large + " » : plus de 16777216 octets\n");
+    const Outcome missing = RunSim({"--resume", dir.filePath("none.json")});
+    EXPECT_EQ(missing.ExitCode, 2);
+    EXPECT_TRUE(missing.Err.contains("none.json")) << missing.Err.toStdString();
+    for (const QStringList& extra : {QStringList{"--state", "1"}, QStringList{"--skip", "1"},
+                                     QStringList{"1", "2"}, QStringList{"--full-cycle"}}) {
+        const Outcome outcome = RunSim(QStringList{"--resume", broken} + extra);
+        EXPECT_EQ(outcome.ExitCode, 2);
+        EXPECT_TRUE(outcome.Err.endsWith("Essayez « loto-sim --help ».\n"))
+            << outcome.Err.toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The texts of an SVG chart, in order.
+QStringList SvgTexts(const QString& path) {
+    QFile file(path);
+    QStringList texts;
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text")
+            texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+    }
+    return texts;
+}
+
+TEST(Chart, SaysWhatItCannotDrawAndLabelsSmallTicks) {
+    QTemporaryDir dir;
+    // 7 on two lines and 50: 1 or 3 hits cannot occur.
+    const QString svg = dir.filePath("chart.svg");
+    ASSERT_EQ(RunSim({"-n", "20000", "--plot", svg, "7", "7", "50"}).ExitCode, 0);
+    EXPECT_EQ(SvgTexts(svg).count("impossible"), 2) << SvgTexts(svg).join(" | ").toStdString();
+    // Six hits expect 0.0014 draws in 20,000: the scale goes down to 0,001, labelled so.
+    ASSERT_EQ(RunSim({"-n", "20000", "--plot", svg, "1", "2", "3", "4", "5", "6"}).ExitCode, 0);
+    const QStringList texts = SvgTexts(svg);
+    EXPECT_TRUE(texts.contains("0,001")) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts.contains("0,01"));
+    // No draw of six hits: the class's label "0" and the mark's.
+    EXPECT_EQ(texts.count("0"), 2);
+    EXPECT_FALSE(texts.contains("impossible"));
+}
+
+TEST(Chart, AStoppedRunDrawsTheDrawsDone) {
+    QTemporaryDir dir;
+    const QString svg = dir.filePath("chart.svg");
+    QProcess process;
+    process.start(QStringLiteral(LOTO_SIM_PROGRAM),
+                  {"-n", "1e18", "-j", "2", "--format", "csv", "--plot", svg, "1", "2"});
+    ASSERT_TRUE(process.waitForStarted());
+    ASSERT_TRUE(WaitForHandler(process.processId(), SIGTERM));
+    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 143);
+    const QStringList texts = SvgTexts(svg);
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(texts[0].contains("rapport partiel : interrompu")) << texts[0].toStdString();
+}
+
+TEST(Chart, TooLargeIsRefusedBeforeTheRunAndQtKeepsQuiet) {
+    QTemporaryDir dir;
+#ifndef LOTO_SANITIZE // the sanitizers' allocator ends the program rather than fail
+    const Outcome huge =
+        RunSim({"-n", "1e18", "--plot", dir.filePath("chart.png"), "--plot-size", "99999x99999"});
+    EXPECT_EQ(huge.ExitCode, 3);
+    EXPECT_EQ(huge.Err, "loto-sim : mémoire insuffisante pour un graphique de 99999 × 99999 "
+                        "pixels (--plot-size)\n");
+    EXPECT_EQ(huge.Out, "");
+#endif
+    // Without a runtime folder, Qt's platform would warn on stderr.
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("XDG_RUNTIME_DIR");
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(LOTO_SIM_PROGRAM),
+                  {"-n", "1000", "--plot", dir.filePath("chart.png"), "1"});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(process.readAllStandardError(), "");
 }
 
 } // namespace

@@ -74,9 +74,13 @@ TEST(CombinationCounts, CountsPastAByteExactly) {
 // On every path of the lanes, with chunks walked again and past the last draw.
 TEST(CombinationTally, CountsEachCombinationOnAllCores) {
     std::map<std::uint32_t, std::uint64_t> expected;
+    DrawTally expectedCounts(SixNumbers);
     RandomGenerator generator;
-    for (int i = 0; i < 200'000; ++i)
-        ++expected[CombinationIndex(Draw(generator))];
+    for (int i = 0; i < 200'000; ++i) {
+        const TDraw draw = Draw(generator);
+        ++expected[CombinationIndex(draw)];
+        expectedCounts.Add(draw);
+    }
     std::vector<WalkPath> paths{WalkPath::OneChain, WalkPath::Interleaved};
     if (Avx2Available())
         paths.push_back(WalkPath::Avx2);
@@ -92,7 +96,8 @@ TEST(CombinationTally, CountsEachCombinationOnAllCores) {
             settings.MergeDraws = 3;
             const RunResult<CombinationTally> run =
                 RunDraws(0, 200'000, CombinationTally(SixNumbers, table), settings);
-            EXPECT_EQ(run.Counts.Counts().Draws(), 200'000u);
+            EXPECT_EQ(run.Counts.Counts().Pairs(), expectedCounts.Pairs());
+            EXPECT_EQ(run.Counts.Counts(), expectedCounts);
             EXPECT_EQ(table.CombinationsDrawn(), expected.size());
             for (const auto& [index, count] : expected)
                 EXPECT_EQ(table.Count(index), count) << index;

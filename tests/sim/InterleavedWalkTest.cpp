@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "InterleavedWalk.h"
 
+#include "BetsTally.h"
 #include "DrawRunner.h"
 #include "DrawTally.h"
 
@@ -102,6 +103,7 @@ TEST_P(EveryPathCountsAsOneChain, SameCountsDrawsAndExit) {
                 const StepsWalked walked = CountSteps(state, c.length, tally, path);
                 EXPECT_EQ(walked.Draws, expected.Draws);
                 EXPECT_EQ(walked.Exit, expected.Exit);
+                EXPECT_EQ(tally.Pairs(), expected.Counts.Pairs());
                 EXPECT_EQ(tally, expected.Counts);
             }
         }
@@ -123,6 +125,7 @@ TEST(CountSteps, AddsToTheTally) {
         const StepsWalked second = CountSteps(next.State(), 70'000, tally, path);
         const OneChain expected = DrawOneAfterTheOther(0, first.Exit + 70'000, bet);
         EXPECT_EQ(first.Draws + second.Draws, expected.Draws);
+        EXPECT_EQ(tally.Pairs(), expected.Counts.Pairs());
         EXPECT_EQ(tally, expected.Counts);
     }
 }
@@ -157,6 +160,7 @@ TEST_P(RunnerOnEveryPath, CountsAsOneChain) {
             for (std::uint64_t i = 0; i < draws; ++i)
                 expected.Add(Draw(generator));
             EXPECT_EQ(run.Draws, draws);
+            EXPECT_EQ(run.Counts.Pairs(), expected.Pairs());
             EXPECT_EQ(run.Counts, expected);
             EXPECT_EQ(run.EndState, generator.State());
         }
@@ -165,6 +169,28 @@ TEST_P(RunnerOnEveryPath, CountsAsOneChain) {
     const OneChain expected = DrawOneAfterTheOther(5, 2'000'000, bet);
     EXPECT_EQ(steps.Counts, expected.Counts);
     EXPECT_EQ(steps.EndSteps, expected.Exit);
+}
+
+// Many bets on the same draws, whichever path their tally may take.
+TEST_P(RunnerOnEveryPath, CountsManyBetsAsOneChain) {
+    const std::vector<HitTable> bets{Bet({3, 14, 15, 9, 26, 5}), Bet({7, 7, 8, 9, 10, 49}),
+                                     Bet({0, 50, -3, 49})};
+    RunSettings settings;
+    settings.Workers = 3;
+    settings.ChunkSteps = 100'003;
+    const RunResult<BetsTally> run = RunDraws(77, 300'001, BetsTally(bets), settings);
+    std::vector<DrawTally> expected(bets.begin(), bets.end());
+    RandomGenerator generator(77);
+    for (std::uint64_t i = 0; i < 300'001; ++i) {
+        const TDraw draw = Draw(generator);
+        for (DrawTally& tally : expected)
+            tally.Add(draw);
+    }
+    EXPECT_EQ(run.EndState, generator.State());
+    EXPECT_EQ(run.Counts.Shared().Numbers(), expected[0].Numbers());
+    EXPECT_EQ(run.Counts.Shared().Pairs(), expected[0].Pairs());
+    for (std::size_t b = 0; b < bets.size(); ++b)
+        EXPECT_EQ(run.Counts.HitsOf(b), expected[b].Hits()) << "bet " << b;
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, RunnerOnEveryPath, ::testing::ValuesIn(PathsHere()),

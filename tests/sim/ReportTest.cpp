@@ -73,6 +73,94 @@ TEST(NumberChiSquare, ScalesForDrawsWithoutRepeats) {
     EXPECT_FALSE(NumberChiSquare(std::vector<std::uint64_t>(49, 0), 40));
 }
 
+SimReport SampleReport();
+
+TEST(PairChiSquare, FollowsItsDistributionOverManyRuns) {
+    // 400 runs of 1,000 draws, one after the other on the generator's stream: the statistic
+    // should have the mean 1175 and the variance 2 * 1175 of its chi-square. Pearson's plain
+    // sum, blind to the pairs' correlation, would have the mean 1161 and the variance 3580.
+    constexpr int Runs = 400;
+    std::vector<double> statistics;
+    std::uint32_t state = 0;
+    int numbersAgree = 0;
+    for (int run = 0; run < Runs; ++run) {
+        const RunResult<DrawTally> result = RunDraws(state, 1000, DrawTally(), RunSettings{});
+        state = result.EndState;
+        const auto test = PairChiSquare(result.Counts.Pairs(), 1000);
+        ASSERT_TRUE(test);
+        ASSERT_EQ(test->DegreesOfFreedom, 1175);
+        statistics.push_back(test->Statistic);
+        // Its part along the numbers is the numbers' test: never above the whole.
+        numbersAgree +=
+            NumberChiSquare(std::span(result.Counts.Numbers()).subspan(1), 1000)->Statistic <=
+            test->Statistic;
+    }
+    double mean = 0, variance = 0;
+    for (const double statistic : statistics)
+        mean += statistic / Runs;
+    for (const double statistic : statistics)
+        variance += (statistic - mean) * (statistic - mean) / (Runs - 1);
+    // Four standard errors: 2.4 for the mean, about 170 for the variance.
+    EXPECT_NEAR(mean, 1175, 10);
+    EXPECT_NEAR(variance, 2350, 680);
+    EXPECT_EQ(numbersAgree, Runs);
+
+    // Every pair drawn exactly as often as expected: 0. Too few draws: no test.
+    std::vector<std::uint64_t> even(1176, 15);
+    EXPECT_NEAR(PairChiSquare(even, 1176)->Statistic, 0, 1e-9);
+    EXPECT_FALSE(PairChiSquare(even, 300));
+}
+
+// Draws that hold every number equally often: 1..6, 7..12, ... round the 49 numbers.
+DrawTally EvenTally(int rounds) {
+    DrawTally tally;
+    int next = 0;
+    for (int d = 0; d < 49 * rounds; ++d) {
+        TDraw draw{};
+        for (auto& number : draw)
+            number = static_cast<std::uint8_t>(next++ % 49 + 1);
+        tally.Add(draw);
+    }
+    return tally;
+}
+
+TEST(ChiSquareTails, BothAreReportedAndAnExtremeOneIsNamed) {
+    SimReport report;
+    report.Counts = EvenTally(100);
+    const Summary even = Summarize(report);
+    ASSERT_TRUE(even.NumberTest);
+    EXPECT_DOUBLE_EQ(even.NumberTest->PValueLower, 0);
+    QString table = TableReport(report);
+    EXPECT_TRUE(table.contains(QStringLiteral("Khi-deux des numéros : 0,0000 pour 48 degrés de "
+                                              "liberté, p = 1,0000, queue inférieure "
+                                              "0,0000, trop uniforme\n")))
+        << table.toStdString();
+
+    // The same draw every time: far too irregular.
+    DrawTally same;
+    for (int d = 0; d < 4900; ++d)
+        same.Add(TDraw{1, 2, 3, 4, 5, 6});
+    report.Counts = same;
+    table = TableReport(report);
+    EXPECT_TRUE(table.contains(QStringLiteral("queue inférieure 1,0000, trop irrégulier\n")))
+        << table.toStdString();
+
+    // An ordinary run: the tails add up to 1, neither is named; tiny ones in scientific form.
+    report.Counts = SampleReport().Counts;
+    const Summary ordinary = Summarize(report);
+    EXPECT_NEAR(ordinary.NumberTest->PValue + ordinary.NumberTest->PValueLower, 1, 1e-12);
+    table = TableReport(report);
+    EXPECT_FALSE(table.contains(QStringLiteral("trop uniforme")));
+    EXPECT_FALSE(table.contains(QStringLiteral("trop irrégulier")));
+    ChiSquareTest tiny;
+    tiny.Statistic = 5;
+    tiny.DegreesOfFreedom = 48;
+    SetTails(tiny);
+    EXPECT_NEAR(tiny.PValueLower, 5.22003e-16, 1e-20);
+    const QJsonObject json = QJsonDocument::fromJson(JsonReport(report).toUtf8()).object();
+    EXPECT_EQ(json["numbers_test"]["p_value_lower"].toDouble(), ordinary.NumberTest->PValueLower);
+}
+
 SimReport SampleReport() {
     SimReport report;
     report.BetLines = {"1", "2", "3", "4", "5", "6"};
@@ -157,6 +245,28 @@ TEST(Report, CsvAndJsonCarryTheTablesNumbers) {
     EXPECT_EQ(csv["numbers_test.p_value"].toDouble(), json["numbers_test"]["p_value"].toDouble());
     EXPECT_TRUE(table.contains(
         QStringLiteral("pour %1 degrés de liberté").arg(test["degrees_of_freedom"].toInt())));
+
+    // Every pair, named as it is drawn; the table names the one drawn most.
+    const QJsonArray pairs = json["pairs"].toArray();
+    ASSERT_EQ(pairs.size(), 1176);
+    EXPECT_EQ(pairs[0]["pair"], "1-2");
+    EXPECT_EQ(pairs[1175]["pair"], "48-49");
+    qint64 pairTotal = 0, most = 0;
+    QString mostDrawn;
+    for (const QJsonValue& pair : pairs) {
+        const qint64 observed = pair["observed"].toInteger();
+        pairTotal += observed;
+        if (observed > most) {
+            most = observed;
+            mostDrawn = pair["pair"].toString();
+        }
+        ASSERT_EQ(csv["pairs." + pair["pair"].toString() + ".observed"].toLongLong(), observed);
+    }
+    EXPECT_EQ(pairTotal, 15 * 100000);
+    EXPECT_TRUE(table.contains(QStringLiteral("Les plus tirées : %1 : ").arg(mostDrawn)))
+        << table.toStdString();
+    EXPECT_EQ(json["pairs_test"]["degrees_of_freedom"].toInt(), 1175);
+    EXPECT_TRUE(table.contains(QStringLiteral("Khi-deux des paires : ")));
 }
 
 TEST(Report, ShowsFewerLinesAndMarksAPartialRun) {
@@ -166,6 +276,7 @@ TEST(Report, ShowsFewerLinesAndMarksAPartialRun) {
     report.RequestedDraws = 10;
     report.Partial = true;
     const QString table = TableReport(report);
+    EXPECT_TRUE(table.contains(QStringLiteral("Pari : 7 | a,\"b (2 lignes)\n")));
     EXPECT_TRUE(
         table.startsWith(QStringLiteral("Rapport partiel : interrompu après 0 tirages sur 10")));
     // Two bet lines: the counts 0, 1 and 2, then the table ends.
@@ -175,6 +286,14 @@ TEST(Report, ShowsFewerLinesAndMarksAPartialRun) {
     EXPECT_EQ(json["hits"].toArray().size(), 3);
     EXPECT_TRUE(json["hits_test"].isNull());
     EXPECT_TRUE(CsvReport(report).contains(QStringLiteral("\nbet.1,\"a,\"\"b\"\n")));
+
+    // French puts one line, and none, in the singular.
+    report.BetLines = {"7"};
+    report.Bet = {7};
+    EXPECT_TRUE(TableReport(report).contains(QStringLiteral("Pari : 7 (1 ligne)\n")));
+    report.BetLines.clear();
+    report.Bet.clear();
+    EXPECT_TRUE(TableReport(report).contains(QStringLiteral("Pari :  (0 ligne)\n")));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
+#include "BetsTally.h"
 #include "DrawRunner.h"
 #include "DrawTally.h"
 
@@ -256,6 +257,40 @@ TEST(RunDraws, StopsAfterAWholePrefixWhenAsked) {
     EXPECT_LT(run.Draws, 1'000'000u);
     EXPECT_EQ(run.Counts, Sequential(0, run.Draws).Counts);
     EXPECT_EQ(run.EndState, Sequential(0, run.Draws).EndState);
+}
+
+} // namespace
+
+namespace {
+
+// Many bets at once: each bet's hits are those of a run for that bet alone, and the numbers
+// and pairs those of any run, on one core or several, in small chunks that join often.
+TEST(BetsTally, EachBetCountsAsItsOwnRun) {
+    const std::vector<std::vector<std::int32_t>> bets{{1, 2, 3, 4, 5, 6},
+                                                      {7},
+                                                      {7, 7, 7, 8, 8, 9},
+                                                      {0, 50, -3, 49},
+                                                      {}, // no line: every draw 0 hits
+                                                      {49, 48, 47, 46, 45, 44},
+                                                      {12, 12, 12, 12, 12, 12}};
+    std::vector<HitTable> tables;
+    for (const auto& bet : bets)
+        tables.push_back(HitTableOf(bet));
+    for (const unsigned workers : {1u, 3u}) {
+        RunSettings settings;
+        settings.Workers = workers;
+        settings.ChunkSteps = 5000;
+        const RunResult<BetsTally> all = RunDraws(17, 200000, BetsTally(tables), settings);
+        ASSERT_EQ(all.Counts.Bets(), bets.size());
+        for (std::size_t b = 0; b < bets.size(); ++b) {
+            const RunResult<DrawTally> one =
+                RunDraws(17, 200000, DrawTally(tables[b]), RunSettings{});
+            EXPECT_EQ(all.Counts.HitsOf(b), one.Counts.Hits()) << "bet " << b;
+            EXPECT_EQ(all.Counts.Shared().Numbers(), one.Counts.Numbers());
+            EXPECT_EQ(all.Counts.Shared().Pairs(), one.Counts.Pairs());
+            EXPECT_EQ(all.EndState, one.EndState);
+        }
+    }
 }
 
 } // namespace

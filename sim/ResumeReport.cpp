@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+#include "ResumeReport.h"
+
+#include "DrawRunner.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <stdexcept>
+
+namespace {
+
+[[noreturn]] void Fail(const QString& reason) {
+    throw std::runtime_error(reason.toStdString());
+}
+
+QJsonValue Field(const QJsonObject& object, const QString& key, const QString& where) {
+    if (!object.contains(key))
+        Fail(QStringLiteral("il manque %1%2").arg(where, key));
+    return object[key];
+}
+
+// A whole number from 0 to max, written as an integer (a double would have lost digits).
+std::uint64_t Whole(const QJsonValue& value, const QString& name, std::uint64_t max) {
+    const QVariant number = value.toVariant();
+    if (number.typeId() != QMetaType::LongLong || number.toLongLong() < 0 ||
+        static_cast<std::uint64_t>(number.toLongLong()) > max)
+        Fail(QStringLiteral("%1 n'est pas un entier de 0 à %2").arg(name).arg(max));
+    return static_cast<std::uint64_t>(number.toLongLong());
+}
+
+QJsonArray Array(const QJsonValue& value, const QString& name, qsizetype size) {
+    if (!value.isArray() || value.toArray().size() != size)
+        Fail(QStringLiteral("%1 n'est pas un tableau de %2 éléments").arg(name).arg(size));
+    return value.toArray();
+}
+
+// The "observed" counts of a report's array, each at most `draws`, checked to add up to
+// `perDraw` times the draws. `name(i)` is the item's expected name in its `key`.
+template <std::size_t Size, class Name>
+std::array<std::uint64_t, Size> Observed(const QJsonObject& report, const QString& array,
+                                         const QString& key, Name name, std::size_t size,
+                                         std::uint64_t draws, std::uint64_t perDraw) {
+    std::array<std::uint64_t, Size> counts{};
+    const QJsonArray items = Array(Field(report, array, {}), array, static_cast<qsizetype>(size));
+    // Each count at most draws <= 10^18, their sum checked as it grows: no overflow.
+    std::uint64_t sum = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        const QString where = QStringLiteral("%1[%2].").arg(array).arg(i);
+        const QJsonObject item = items[static_cast<qsizetype>(i)].toObject();
+        if (Field(item, key, where).toVariant().toString() != name(i))
+            Fail(QStringLiteral("%1%2 n'est pas %3").arg(where, key, name(i)));
+        const std::uint64_t observed =
+            Whole(Field(item, "observed", where), where + "observed", draws);
+        sum += observed;
+        if (sum > perDraw * draws)
+            break;
+        counts[i + (Size == 50 ? 1 : 0)] = observed;
+    }
+    if (sum != perDraw * draws)
+        Fail(QStringLiteral("les comptes de %1 ne font pas %2 fois les %3 tirages")
+                 .arg(array)
+                 .arg(perDraw)
+                 .arg(draws));
+    return counts;
+}
+
+} // namespace
+
+SimReport ReadResumeReport(const QByteArray& json) {
+    if (json.size() > MaxResumeBytes)
+        Fail(QStringLiteral("plus de %1 octets").arg(MaxResumeBytes));
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        Fail(QStringLiteral("JSON incorrect à l'octet %1 : %2")
+                 .arg(error.offset)
+                 .arg(error.errorString()));
+    if (!document.isObject() || document.object()["program"].toString() != u"loto-sim")
+        Fail(QStringLiteral("ce n'est pas un rapport de loto-sim"));
+    const QJsonObject object = document.object();
+    if (object.contains("full_cycle"))
+        Fail(QStringLiteral("un rapport de --full-cycle ne se poursuit pas"));
+    if (object.contains("bets"))
+        Fail(QStringLiteral("un rapport de --bets ne se poursuit pas"));
+
+    SimReport report;
+    constexpr std::uint64_t MaxState = 0xFFFFFFFFu;
+    report.StartState = static_cast<std::uint32_t>(
+        Whole(Field(object, "start_state", {}), "start_state", MaxState));
+    report.EndState =
+        static_cast<std::uint32_t>(Whole(Field(object, "end_state", {}), "end_state", MaxState));
+    report.Skip = Whole(Field(object, "skip", {}), "skip", MaxRunDraws);
+    report.SkippedDraws = Whole(Field(object, "skipped_draws", {}), "skipped_draws", MaxRunDraws);
+    if (report.SkippedDraws != report.Skip)
+        Fail(QStringLiteral("interrompu pendant --skip, il n'a compté aucun tirage : relancez-le"));
+    const std::uint64_t draws = Whole(Field(object, "draws", {}), "draws", MaxRunDraws);
+
+    const QJsonValue lines = Field(object, "bet", {});
+    if (!lines.isArray() || lines.toArray().size() > MaxBetLines)
+        Fail(QStringLiteral("bet n'est pas un tableau d'au plus %1 lignes").arg(MaxBetLines));
+    for (const QJsonValue& line : lines.toArray()) {
+        if (!line.isString() || line.toString().size() > MaxBetLineLength)
+            Fail(QStringLiteral("bet n'a pas que des lignes d'au plus %1 caractères")
+                     .arg(MaxBetLineLength));
+        report.BetLines << line.toString();
+    }
+    report.Bet = ReadBetLines(report.BetLines);
+    QJsonArray values;
+    for (const std::int32_t value : report.Bet)
+        values.append(value);
+    if (Field(object, "bet_values", {}) != values)
+        Fail(QStringLiteral("bet_values ne sont pas les valeurs de bet"));
+
+    const auto number = [](std::size_t i) {
+        return QString::number(i);
+    };
+    const auto hits = Observed<7>(object, "hits", "k", number,
+                                  static_cast<std::size_t>(report.BetLines.size()) + 1, draws, 1);
+    const auto numbers = Observed<50>(
+        object, "numbers", "number", [](std::size_t i) { return QString::number(i + 1); }, 49,
+        draws, 6);
+    std::vector<QString> pairNames;
+    for (int a = 1; a <= 49; ++a) {
+        for (int b = a + 1; b <= 49; ++b)
+            pairNames.push_back(QStringLiteral("%1-%2").arg(a).arg(b));
+    }
+    const auto pairs = Observed<PairCount>(
+        object, "pairs", "pair", [&](std::size_t i) { return pairNames[i]; }, PairCount, draws, 15);
+    report.Counts = DrawTally(HitTableOf(report.Bet), hits, numbers, pairs);
+    report.RequestedDraws = draws;
+    return report;
+}

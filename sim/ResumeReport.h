@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "SimReport.h"
+
+#include <QByteArray>
+
+// The largest report --resume reads: a report of one bet takes some 250 kB.
+inline constexpr qsizetype MaxResumeBytes = 16 * 1024 * 1024;
+
+// The run a JSON report of loto-sim describes, its counts restored, ready to go on from its
+// end state. The text comes from outside: anything but a whole, consistent report of one
+// bet (counts that add up, a bet that reads as its values) raises std::runtime_error with
+// the reason in French.
+SimReport ReadResumeReport(const QByteArray& json);
