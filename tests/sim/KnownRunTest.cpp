@@ -71,13 +71,13 @@ TEST_P(KnownRunCase, SameCountsEndAndFiguresOnEveryMachine) {
         report.EndState = run.EndState;
         const Summary summary = Summarize(report);
         std::vector<std::uint64_t> combinations;
-        for (const HitRow& row : summary.Hits)
+        for (const HitRow& row : summary.Hits.Hits)
             combinations.push_back(row.Combinations);
         EXPECT_EQ(combinations, c.combinations);
-        ASSERT_TRUE(summary.HitTest);
-        ExpectClose(summary.HitTest->Statistic, c.hitStatistic, "hits' chi-square");
-        EXPECT_EQ(summary.HitTest->DegreesOfFreedom, c.hitDegrees);
-        ExpectClose(summary.HitTest->PValue, c.hitPValue, "hits' p-value");
+        ASSERT_TRUE(summary.Hits.HitTest);
+        ExpectClose(summary.Hits.HitTest->Statistic, c.hitStatistic, "hits' chi-square");
+        EXPECT_EQ(summary.Hits.HitTest->DegreesOfFreedom, c.hitDegrees);
+        ExpectClose(summary.Hits.HitTest->PValue, c.hitPValue, "hits' p-value");
         ASSERT_TRUE(summary.NumberTest);
         ExpectClose(summary.NumberTest->Statistic, c.numberStatistic, "numbers' chi-square");
         EXPECT_EQ(summary.NumberTest->DegreesOfFreedom, 48);
