@@ -5,6 +5,8 @@
 # need_tools <tool...>: ends the test as skipped (status 77), naming the missing tool.
 # start_display <width>x<height>: starts Xvfb, exports DISPLAY and sets xvfb to its process
 # id; the caller stops it.
+# stop_at_exit: when the script ends, stops the program (program_pid, where the caller set
+# it) and the display.
 
 need_tools() {
     local tool
@@ -29,4 +31,17 @@ start_display() {
     rm -f "$fd_file"
     [ -n "$display" ] || { echo "Xvfb did not start" >&2; exit 1; }
     export DISPLAY=:$display
+}
+
+stop_at_exit() {
+    xvfb=
+    program_pid=
+    trap stop_program_and_display EXIT
+}
+
+stop_program_and_display() {
+    set +e
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    return 0
 }

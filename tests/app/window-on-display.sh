@@ -18,15 +18,7 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 . "$(dirname "$0")/virtual-display.sh"
 need_tools Xvfb xdotool xprop
-xvfb=
-program_pid=
-cleanup() {
-    set +e
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-    return 0
-}
-trap cleanup EXIT
+stop_at_exit
 start_display "$screen"
 
 "$program" &
