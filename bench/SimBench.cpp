@@ -21,35 +21,10 @@ namespace {
 const HitTable SixNumbers = HitTableOf(std::vector<std::int32_t>{1, 2, 3, 4, 5, 6});
 
 // The straightforward loop, as one writes it in C: one chain, repeats thrown away, the drawn
-// numbers in a bit set, the hits as a popcount, a counter per number. The goal to beat.
-void BM_StraightforwardLoop(benchmark::State& state) {
-    std::uint32_t seed = 0;
-    const std::uint64_t bet = 0b1111110; // 1..6
-    std::uint64_t hits[7] = {}, numbers[50] = {};
-    for (auto _ : state) {
-        for (int i = 0; i < 1024; ++i) {
-            std::uint64_t drawn = 0;
-            for (int k = 0; k < 6;) {
-                seed = seed * 134775813u + 1;
-                const auto n = static_cast<unsigned>((std::uint64_t{seed} * 49) >> 32) + 1;
-                if ((drawn >> n) & 1)
-                    continue;
-                drawn |= std::uint64_t{1} << n;
-                ++numbers[n];
-                ++k;
-            }
-            ++hits[std::popcount(drawn & bet)];
-        }
-    }
-    benchmark::DoNotOptimize(hits);
-    benchmark::DoNotOptimize(numbers);
-    state.SetItemsProcessed(state.iterations() * 1024);
-    state.SetLabel("draws");
-}
-BENCHMARK(BM_StraightforwardLoop);
-
-// The same loop counting the pairs too, as the report does: fifteen counters a draw.
-void BM_StraightforwardLoopWithPairs(benchmark::State& state) {
+// numbers in a bit set, the hits as a popcount, a counter per number. The goal to beat; with
+// CountPairs, it also counts the pairs as the report does: fifteen counters a draw.
+template <bool CountPairs>
+void StraightforwardLoop(benchmark::State& state) {
     std::uint32_t seed = 0;
     const std::uint64_t bet = 0b1111110; // 1..6
     std::uint64_t hits[7] = {}, numbers[50] = {}, pairs[50][50] = {};
@@ -64,20 +39,25 @@ void BM_StraightforwardLoopWithPairs(benchmark::State& state) {
                     continue;
                 drawn |= std::uint64_t{1} << n;
                 ++numbers[n];
-                for (int j = 0; j < k; ++j)
-                    ++pairs[drawnNumbers[j]][n];
-                drawnNumbers[k++] = n;
+                if constexpr (CountPairs) {
+                    for (int j = 0; j < k; ++j)
+                        ++pairs[drawnNumbers[j]][n];
+                    drawnNumbers[k] = n;
+                }
+                ++k;
             }
             ++hits[std::popcount(drawn & bet)];
         }
     }
     benchmark::DoNotOptimize(hits);
     benchmark::DoNotOptimize(numbers);
-    benchmark::DoNotOptimize(pairs);
+    if constexpr (CountPairs)
+        benchmark::DoNotOptimize(pairs);
     state.SetItemsProcessed(state.iterations() * 1024);
     state.SetLabel("draws");
 }
-BENCHMARK(BM_StraightforwardLoopWithPairs);
+BENCHMARK(StraightforwardLoop<false>)->Name("BM_StraightforwardLoop");
+BENCHMARK(StraightforwardLoop<true>)->Name("BM_StraightforwardLoopWithPairs");
 
 // Stretches of 2^20 steps, as the runner hands them over, by each path.
 void BM_CountSteps(benchmark::State& state, WalkPath path) {
