@@ -19,7 +19,8 @@ void TNumList::SetDecimals(quint16 NewDecimals) {
 }
 
 void TNumList::ShowValues(std::span<const std::uint8_t> values) {
-    SetItems(WholeValueTexts(FMask, values, Sorted()));
+    // The texts come in the text order where the list is sorted.
+    SetOrderedItems(WholeValueTexts(FMask, values, Sorted()));
 }
 
 } // namespace Numtools

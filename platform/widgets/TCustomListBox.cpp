@@ -117,6 +117,10 @@ const QStringList& TCustomListBox::Items() const {
 void TCustomListBox::SetItems(QStringList Value) {
     if (FSorted && !std::is_sorted(Value.cbegin(), Value.cend(), TextLess))
         std::stable_sort(Value.begin(), Value.end(), TextLess);
+    SetOrderedItems(std::move(Value));
+}
+
+void TCustomListBox::SetOrderedItems(QStringList Value) {
     FModel->Assign(std::move(Value));
 }
 

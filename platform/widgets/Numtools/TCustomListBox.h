@@ -77,6 +77,10 @@ Q_SIGNALS:
     void Clicked();
 
 protected:
+    /// Replaces all items with Value, which the caller has already put in the text order
+    /// where Sorted is on: a descendant that makes its items in order saves the check.
+    void SetOrderedItems(QStringList Value);
+
     /// Emits Clicked, then runs OnClick through the application's dispatch.
     virtual void Click();
 
