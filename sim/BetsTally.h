@@ -15,18 +15,22 @@ class BetsTally {
 public:
     explicit BetsTally(const std::vector<HitTable>& bets = {});
 
-    void Add(const TDraw& draw) noexcept {
-        FShared.Add(draw);
+    // A draw, and the draw after it for the counts of successive draws.
+    void Add(const TDraw& draw, const TDraw& next) noexcept {
+        FShared.Add(draw, next);
         CountHits(draw, 1);
     }
     // Takes back a draw added before.
-    void Remove(const TDraw& draw) noexcept {
-        FShared.Remove(draw);
+    void Remove(const TDraw& draw, const TDraw& next) noexcept {
+        FShared.Remove(draw, next);
         CountHits(draw, ~std::uint64_t{0});
+    }
+    void RemoveSuccession(const TDraw& before, const TDraw& after) noexcept {
+        FShared.RemoveSuccession(before, after);
     }
     BetsTally& operator+=(const BetsTally& other) noexcept;
 
-    // The numbers and pairs; its hits count every draw as 0 hits.
+    // The numbers, pairs and successions; its hits count every draw as 0 hits.
     const DrawTally& Shared() const noexcept { return FShared; }
     std::size_t Bets() const noexcept { return FBets; }
     // Draws that gave k hits for the bet, k = 0..6.

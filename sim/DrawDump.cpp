@@ -22,7 +22,7 @@ DumpResult DumpDraws(std::uint32_t state, std::uint64_t draws, std::uint64_t fir
     DumpResult result{RunResult<DrawTally>(empty)};
     static constexpr char Heading[] = "index,state,n1,n2,n3,n4,n5,n6,hits\n";
     result.Written = std::fwrite(Heading, 1, sizeof Heading - 1, file) == sizeof Heading - 1;
-    Numtools::RandomGenerator generator(state);
+    DrawChain chain(state);
     char row[RowBytes];
     for (std::uint64_t d = 0; d < draws && result.Written; ++d) {
         // A stop request is seen within a few thousand draws, a moment.
@@ -30,9 +30,12 @@ DumpResult DumpDraws(std::uint32_t state, std::uint64_t draws, std::uint64_t fir
             result.Run.Complete = false;
             break;
         }
-        const std::uint32_t before = generator.State();
-        const TDraw draw = Draw(generator);
+        const std::uint32_t before = chain.State();
+        const TDraw draw = chain.Take();
+        if (result.Run.LastDraw)
+            result.Run.Counts.AddSuccession(*result.Run.LastDraw, draw);
         result.Run.Counts.Add(draw);
+        result.Run.LastDraw = draw;
         ++result.Run.Draws;
         char* at = Put(row, firstIndex + d);
         *at++ = ',';
@@ -55,6 +58,6 @@ DumpResult DumpDraws(std::uint32_t state, std::uint64_t draws, std::uint64_t fir
         result.Error = errno;
         result.Run.Complete = false;
     }
-    result.Run.EndState = generator.State();
+    result.Run.EndState = chain.State();
     return result;
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "DrawChain.h"
 #include "DrawRunner.h"
 #include "DrawTally.h"
 

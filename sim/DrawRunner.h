@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "DrawChain.h"
 #include "InterleavedWalk.h"
 #include "LottoDraw.h"
 
@@ -14,6 +15,7 @@
 #include <exception>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -35,8 +37,11 @@
 // which calls WalkChunk, the per-chunk counting, for one chunk at a time); and the join in
 // order (JoinChunk).
 //
-// A Tally is copyable and assignable and has Add(const TDraw&), Remove(const TDraw&) (takes
-// back an added draw) and +=.
+// A Tally is copyable and assignable and has Add(const TDraw& draw, const TDraw& next) (a
+// draw, and the draw after it for the counts of successive draws), Remove of the same (takes
+// back an added draw) and +=. Every draw is added with the draw after it, the run's last
+// draw too; a Tally that counts successions has RemoveSuccession(last, next), called once
+// the run is over, so that a run of n draws counts n - 1 of them.
 // A tally whose counts live outside it (SharedCounts) has the draws of the chunks that are
 // not joined taken back.
 
@@ -66,6 +71,8 @@ struct RunResult {
     std::uint64_t EndSteps = 0;
     // False when stopped: the counts are those of the first Draws draws.
     bool Complete = true;
+    // The last draw counted; none when none was.
+    std::optional<TDraw> LastDraw;
 };
 
 // Average generator steps per draw: the k-th number takes 49 / (49 - k) candidates.
@@ -109,18 +116,29 @@ inline std::uint64_t StepsSince(std::uint32_t startSteps,
                                 const Numtools::RandomGenerator& generator) {
     return static_cast<std::uint32_t>(generator.StepsFromZero() - startSteps);
 }
+inline std::uint64_t StepsSince(std::uint32_t startSteps, const DrawChain& chain) {
+    return StepsSince(startSteps, chain.Generator());
+}
+
+inline std::uint32_t StateAt(std::uint32_t state, std::uint64_t steps) {
+    Numtools::RandomGenerator generator(state);
+    generator.Skip(steps);
+    return generator.State();
+}
 
 struct WalkEnd {
     std::uint64_t Draws = 0;
     bool Stopped = false;
 };
 
+// Adds the chain's next draw to the tally (or takes it back), with the draw after it.
 template <bool Remove, class Tally>
-void Apply(Tally& tally, const TDraw& draw) {
+void Apply(Tally& tally, DrawChain& chain) {
+    const TDraw draw = chain.Take();
     if constexpr (Remove)
-        tally.Remove(draw);
+        tally.Remove(draw, chain.Next());
     else
-        tally.Add(draw);
+        tally.Add(draw, chain.Next());
 }
 
 inline void Progress(std::atomic<std::uint64_t>* stepsDone, std::uint64_t steps) {
@@ -132,9 +150,8 @@ inline void Progress(std::atomic<std::uint64_t>* stepsDone, std::uint64_t steps)
 // each to the tally (or taking it back). Draws go in blocks short enough to stay inside the
 // chunk, so the position is found once per block, not once per draw.
 template <bool Remove, class Tally>
-WalkEnd Walk(Numtools::RandomGenerator& generator, std::uint32_t startSteps, std::uint64_t& steps,
-             std::uint64_t end, std::uint64_t cap, Tally& tally,
-             const std::atomic<bool>* stop = nullptr,
+WalkEnd Walk(DrawChain& chain, std::uint32_t startSteps, std::uint64_t& steps, std::uint64_t end,
+             std::uint64_t cap, Tally& tally, const std::atomic<bool>* stop = nullptr,
              std::atomic<std::uint64_t>* stepsDone = nullptr) {
     constexpr std::uint64_t MaxBlock = 1u << 16; // a stop request is seen within a moment
     constexpr std::uint64_t MinBlock = 16;
@@ -145,11 +162,11 @@ WalkEnd Walk(Numtools::RandomGenerator& generator, std::uint32_t startSteps, std
             return {taken, true};
         // A tally that counts a stretch of steps itself (interleaved lanes) does, in pieces
         // that a stop request does not wait long for.
-        if constexpr (!Remove && requires { CountSteps(generator.State(), end, tally); }) {
+        if constexpr (!Remove && requires { CountSteps(chain.State(), end, tally); }) {
             if (cap == Unlimited) {
                 const StepsWalked piece =
-                    CountSteps(generator.State(), std::min(end - steps, MaxBlock * 16), tally);
-                generator.Skip(piece.Exit);
+                    CountSteps(chain.State(), std::min(end - steps, MaxBlock * 16), tally);
+                chain.Skip(piece.Exit);
                 Progress(stepsDone, piece.Exit);
                 steps += piece.Exit;
                 taken += piece.Draws;
@@ -158,10 +175,10 @@ WalkEnd Walk(Numtools::RandomGenerator& generator, std::uint32_t startSteps, std
         }
         const std::uint64_t block = std::min({(end - steps) / divisor, cap - taken, MaxBlock});
         if (block >= MinBlock) {
-            const Numtools::RandomGenerator before = generator;
+            const DrawChain before = chain;
             for (std::uint64_t i = 0; i < block; ++i)
-                Apply<Remove>(tally, Draw(generator));
-            const std::uint64_t next = StepsSince(startSteps, generator);
+                Apply<Remove>(tally, chain);
+            const std::uint64_t next = StepsSince(startSteps, chain);
             if (next < end) {
                 Progress(stepsDone, next - steps);
                 steps = next;
@@ -170,16 +187,16 @@ WalkEnd Walk(Numtools::RandomGenerator& generator, std::uint32_t startSteps, std
             }
             // Long draws: the block's last draws may start past the end. Take the block back
             // and go on in smaller ones.
-            Numtools::RandomGenerator replay = before;
+            DrawChain replay = before;
             for (std::uint64_t i = 0; i < block; ++i)
-                Apply<!Remove>(tally, Draw(replay));
-            generator = before;
+                Apply<!Remove>(tally, replay);
+            chain = before;
             divisor *= 2;
             continue;
         }
-        Apply<Remove>(tally, Draw(generator));
+        Apply<Remove>(tally, chain);
         ++taken;
-        const std::uint64_t next = StepsSince(startSteps, generator);
+        const std::uint64_t next = StepsSince(startSteps, chain);
         Progress(stepsDone, next - steps);
         steps = next;
     }
@@ -226,20 +243,20 @@ template <class Tally>
 void WalkChunk(Chunk<Tally>& chunk, std::uint32_t startState, std::uint64_t length,
                const RunSettings& settings) {
     const std::uint32_t startSteps = Numtools::RandomGenerator(startState).StepsFromZero();
-    Numtools::RandomGenerator generator(startState);
+    DrawChain chain(startState);
     auto& states = chunk.States;
     states.emplace_back(startState, 0);
     std::uint64_t steps = 0;
     for (std::uint32_t draws = 1; draws <= settings.MergeDraws && steps < length; ++draws) {
-        chunk.Main.Add(Draw(generator));
-        states.emplace_back(generator.State(), draws);
-        const std::uint64_t next = StepsSince(startSteps, generator);
+        Apply<false>(chunk.Main, chain);
+        states.emplace_back(chain.State(), draws);
+        const std::uint64_t next = StepsSince(startSteps, chain);
         Progress(settings.StepsDone, next - steps);
         steps = next;
     }
     const std::uint64_t prefixDraws = states.size() - 1;
     std::sort(states.begin(), states.end());
-    const WalkEnd rest = Walk<false>(generator, startSteps, steps, length, Unlimited, chunk.Main,
+    const WalkEnd rest = Walk<false>(chain, startSteps, steps, length, Unlimited, chunk.Main,
                                      settings.Stop, settings.StepsDone);
     chunk.MainDraws = prefixDraws + rest.Draws;
     chunk.MainExit = steps;
@@ -276,9 +293,9 @@ void WalkChunk(Chunk<Tally>& chunk, std::uint32_t startState, std::uint64_t leng
 // trace in counts shared beyond its tally.
 template <class Tally>
 void TakeBack(Chunk<Tally>& chunk, std::uint32_t startState) {
-    Numtools::RandomGenerator main(startState);
+    DrawChain main(startState);
     for (std::uint64_t d = 0; d < chunk.MainDraws; ++d)
-        chunk.Main.Remove(Draw(main));
+        Apply<true>(chunk.Main, main);
 }
 
 // How a stretch of `length` steps from `state` is cut into chunks.
@@ -304,9 +321,7 @@ struct ChunkPlan {
         return std::min(Steps, Length - std::min(Length, Start(i)));
     }
     std::uint32_t StateAt(std::uint64_t i) const {
-        Numtools::RandomGenerator generator(State);
-        generator.Skip(Start(i));
-        return generator.State();
+        return DrawRunnerDetail::StateAt(State, Start(i));
     }
 
     std::uint32_t State;
@@ -465,6 +480,9 @@ struct Stretch {
     std::uint64_t Draws = 0;
     std::uint64_t Exit = 0;
     bool Complete = true;
+    // Where the first draw of the last chunk that gave draws starts: the run's last draw is
+    // found again from there.
+    std::optional<std::uint64_t> LastEntry;
 };
 
 // Joins chunk i of the plan, walked from its first position, to the stretch, whose next draw
@@ -482,8 +500,7 @@ std::uint64_t JoinChunk(Stretch<Tally>& stretch, Chunk<Tally>& chunk, const Chun
         draws = draws - meeting.MainDraws + meeting.OwnDraws;
     }
     const std::uint32_t startState = plan.StateAt(i);
-    Numtools::RandomGenerator main(startState), own(startState);
-    own.Skip(entry);
+    DrawChain main(startState), own(StateAt(startState, entry));
     if (!met || stretch.Draws + draws > cap) {
         // The walk from the true entry never met the main walk, or the cap falls inside the
         // chunk: walk it again from the true entry.
@@ -496,11 +513,13 @@ std::uint64_t JoinChunk(Stretch<Tally>& stretch, Chunk<Tally>& chunk, const Chun
         // Exchange the main walk's first draws for the entry's own, drawn again.
         const auto& meeting = chunk.Entries[entry];
         for (std::uint32_t d = 0; d < meeting.MainDraws; ++d)
-            chunk.Main.Remove(Draw(main));
+            Apply<true>(chunk.Main, main);
         for (std::uint32_t d = 0; d < meeting.OwnDraws; ++d)
-            chunk.Main.Add(Draw(own));
+            Apply<false>(chunk.Main, own);
     }
     stretch.Counts += chunk.Main;
+    if (draws != 0)
+        stretch.LastEntry = plan.Start(i) + entry;
     stretch.Draws += draws;
     stretch.Exit = plan.Start(i) + exit;
     return exit;
@@ -536,14 +555,32 @@ Stretch<Tally> RunStretch(std::uint32_t state, std::uint64_t entry, std::uint64_
     return stretch;
 }
 
+// The run's last draw, found again from `lastEntry` (steps from the run's start, where a draw
+// of the run starts, a chunk or less before its end); its succession to the draw after the
+// run is taken back.
+template <class Tally>
+void EndWithLastDraw(RunResult<Tally>& result, std::uint32_t state,
+                     std::optional<std::uint64_t> lastEntry) {
+    if (!lastEntry)
+        return;
+    const std::uint32_t from = StateAt(state, *lastEntry);
+    const std::uint32_t startSteps = Numtools::RandomGenerator(from).StepsFromZero();
+    const std::uint64_t length = result.EndSteps - *lastEntry;
+    DrawChain chain(from);
+    TDraw last = chain.Take();
+    while (StepsSince(startSteps, chain) < length)
+        last = chain.Take();
+    result.LastDraw = last;
+    if constexpr (requires { result.Counts.RemoveSuccession(last, last); })
+        result.Counts.RemoveSuccession(last, chain.Next());
+}
+
 template <class Tally>
 RunResult<Tally> Finish(Stretch<Tally>&& stretch, std::uint32_t state, std::uint64_t offset) {
     RunResult<Tally> result(std::move(stretch.Counts));
     result.Draws = stretch.Draws;
     result.EndSteps = offset + stretch.Exit;
-    Numtools::RandomGenerator generator(state);
-    generator.Skip(result.EndSteps);
-    result.EndState = generator.State();
+    result.EndState = StateAt(state, result.EndSteps);
     result.Complete = stretch.Complete;
     return result;
 }
@@ -558,18 +595,21 @@ RunResult<Tally> RunDraws(std::uint32_t state, std::uint64_t draws, const Tally&
     using namespace DrawRunnerDetail;
     RunResult<Tally> result(empty);
     std::uint64_t offset = 0, entry = 0;
+    std::optional<std::uint64_t> lastEntry;
     while (result.Draws < draws) {
         const std::uint64_t left = draws - result.Draws;
         const std::uint64_t length = StretchLength(left);
-        Numtools::RandomGenerator start(state);
-        start.Skip(offset);
-        Stretch<Tally> stretch = RunStretch(start.State(), entry, length, left, empty, settings);
+        Stretch<Tally> stretch =
+            RunStretch(StateAt(state, offset), entry, length, left, empty, settings);
         result.Counts += stretch.Counts;
         result.Draws += stretch.Draws;
+        if (stretch.LastEntry)
+            lastEntry = offset + *stretch.LastEntry;
         if (!stretch.Complete || result.Draws == draws) {
             RunResult<Tally> end = Finish(std::move(stretch), state, offset);
             end.Counts = std::move(result.Counts);
             end.Draws = result.Draws;
+            EndWithLastDraw(end, state, lastEntry);
             return end;
         }
         entry = stretch.Exit - length;
@@ -584,5 +624,9 @@ template <class Tally>
 RunResult<Tally> RunSteps(std::uint32_t state, std::uint64_t steps, const Tally& empty,
                           const RunSettings& settings) {
     using namespace DrawRunnerDetail;
-    return Finish(RunStretch(state, 0, steps, Unlimited, empty, settings), state, 0);
+    Stretch<Tally> stretch = RunStretch(state, 0, steps, Unlimited, empty, settings);
+    const std::optional<std::uint64_t> lastEntry = stretch.LastEntry;
+    RunResult<Tally> result = Finish(std::move(stretch), state, 0);
+    EndWithLastDraw(result, state, lastEntry);
+    return result;
 }

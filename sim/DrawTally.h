@@ -5,6 +5,7 @@
 #include "BetLines.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 // The 1,176 pairs of numbers 1 <= a < b <= 49, numbered 0..1175 in the order (1,2), (1,3),
@@ -25,9 +26,22 @@ inline constexpr auto PairTable = [] {
     return table;
 }();
 
+// The numbers 1..49 of a draw as bits 1..49.
+constexpr std::uint64_t NumbersOf(const TDraw& draw) noexcept {
+    std::uint64_t numbers = 0;
+    for (const std::uint8_t number : draw)
+        numbers |= std::uint64_t{1} << number;
+    return numbers;
+}
+
 // The counts of a stretch of draws for one bet: how many draws gave each count of hits,
-// how often each number 1..49 was drawn, and how often each pair of numbers was drawn
-// together. Counting a draw is six table reads and fifteen pair counts.
+// how often each number 1..49 was drawn, how often each pair of numbers was drawn
+// together, and how many numbers each draw shares with the one after it. Counting a draw is
+// six table reads and fifteen pair counts.
+//
+// The runner counts every draw with the one after it, Add(draw, next), the run's last draw
+// too; once the run ends, it takes that last succession back (RemoveSuccession), so that n
+// draws count n - 1 successions.
 class DrawTally {
 public:
     explicit DrawTally(const HitTable& hits = {}) noexcept
@@ -35,31 +49,52 @@ public:
     // Counts made before, by the same rules (a saved report's).
     DrawTally(const HitTable& table, const std::array<std::uint64_t, 7>& hits,
               const std::array<std::uint64_t, 50>& numbers,
-              const std::array<std::uint64_t, PairCount>& pairs) noexcept
+              const std::array<std::uint64_t, PairCount>& pairs,
+              const std::array<std::uint64_t, 7>& successions) noexcept
         : FHitTable(table)
         , FHits(hits)
         , FNumbers(numbers)
-        , FPairs(pairs) {}
+        , FPairs(pairs)
+        , FSuccessions(successions) {}
 
     void Add(const TDraw& draw) noexcept { Count(draw, 1); }
     // Takes back a draw added before.
     void Remove(const TDraw& draw) noexcept { Count(draw, ~std::uint64_t{0}); }
+    // One more pair of successive draws, by the numbers they share.
+    void AddSuccession(const TDraw& before, const TDraw& after) noexcept {
+        ++FSuccessions[Shared(before, after)];
+    }
+    void RemoveSuccession(const TDraw& before, const TDraw& after) noexcept {
+        --FSuccessions[Shared(before, after)];
+    }
+    // A draw and its succession to the next one.
+    void Add(const TDraw& draw, const TDraw& next) noexcept {
+        Add(draw);
+        AddSuccession(draw, next);
+    }
+    void Remove(const TDraw& draw, const TDraw& next) noexcept {
+        Remove(draw);
+        RemoveSuccession(draw, next);
+    }
 
     DrawTally& operator+=(const DrawTally& other) noexcept {
-        AddCounts(other.FHits, other.FNumbers, other.FPairs);
+        AddCounts(other.FHits, other.FNumbers, other.FPairs, other.FSuccessions);
         return *this;
     }
 
     // Adds the counts of draws counted elsewhere for the same bet.
     void AddCounts(const std::array<std::uint64_t, 7>& hits,
                    const std::array<std::uint64_t, 50>& numbers,
-                   const std::array<std::uint64_t, PairCount>& pairs) noexcept {
+                   const std::array<std::uint64_t, PairCount>& pairs,
+                   const std::array<std::uint64_t, 7>& successions) noexcept {
         for (std::size_t k = 0; k < FHits.size(); ++k)
             FHits[k] += hits[k];
         for (std::size_t n = 0; n < FNumbers.size(); ++n)
             FNumbers[n] += numbers[n];
         for (std::size_t p = 0; p < FPairs.size(); ++p)
             FPairs[p] += pairs[p];
+        for (std::size_t k = 0; k < FSuccessions.size(); ++k)
+            FSuccessions[k] += successions[k];
     }
 
     std::uint64_t Draws() const noexcept {
@@ -74,11 +109,17 @@ public:
     const std::array<std::uint64_t, 50>& Numbers() const noexcept { return FNumbers; }
     // Draws that held both numbers of a pair, by PairIndex.
     const std::array<std::uint64_t, PairCount>& Pairs() const noexcept { return FPairs; }
+    // Pairs of successive draws that share k numbers, k = 0..6.
+    const std::array<std::uint64_t, 7>& Successions() const noexcept { return FSuccessions; }
     const HitTable& Table() const noexcept { return FHitTable; }
 
     friend bool operator==(const DrawTally&, const DrawTally&) = default;
 
 private:
+    static std::size_t Shared(const TDraw& before, const TDraw& after) noexcept {
+        return static_cast<std::size_t>(std::popcount(NumbersOf(before) & NumbersOf(after)));
+    }
+
     // Adds one for the draw, or subtracts one through unsigned wrap-around.
     void Count(const TDraw& draw, std::uint64_t one) noexcept {
         FHits[HitsOf(FHitTable, draw)] += one;
@@ -94,4 +135,5 @@ private:
     std::array<std::uint64_t, 7> FHits{};
     std::array<std::uint64_t, 50> FNumbers{};
     std::array<std::uint64_t, PairCount> FPairs{};
+    std::array<std::uint64_t, 7> FSuccessions{};
 };

@@ -51,8 +51,8 @@ CombinationTally& CombinationTally::operator=(const CombinationTally& other) noe
     return *this;
 }
 
-void CombinationTally::Add(const TDraw& draw) noexcept {
-    FCounts.Add(draw);
+void CombinationTally::Add(const TDraw& draw, const TDraw& next) noexcept {
+    FCounts.Add(draw, next);
     Count(CombinationIndex(draw));
 }
 
@@ -73,8 +73,8 @@ void CombinationTally::Flush() noexcept {
     FNext = 0;
 }
 
-void CombinationTally::Remove(const TDraw& draw) noexcept {
-    FCounts.Remove(draw);
+void CombinationTally::Remove(const TDraw& draw, const TDraw& next) noexcept {
+    FCounts.Remove(draw, next);
     FTable->Remove(CombinationIndex(draw));
 }
 
@@ -107,21 +107,28 @@ FullCycle RunFullCycle(std::uint32_t state, const HitTable& hits, const RunSetti
     }
 
     // Walk the first lap again from its start and the second from its first draw, the one
-    // behind, until both start a draw at the same state.
+    // behind, until both start a draw at the same state. Every draw is counted with the one
+    // after it, so the period's last draw is followed by its first, the draw at the meeting.
     const std::uint32_t startSteps = RandomGenerator(state).StepsFromZero();
-    const auto stepsOf = [startSteps](const RandomGenerator& generator) {
-        return std::uint64_t{static_cast<std::uint32_t>(generator.StepsFromZero() - startSteps)};
+    const auto stepsOf = [startSteps](const DrawChain& chain) {
+        return std::uint64_t{
+            static_cast<std::uint32_t>(chain.Generator().StepsFromZero() - startSteps)};
     };
-    RandomGenerator first(state), second(lap.EndState);
+    DrawChain first(state), second(lap.EndState);
+    // The lap's last draw and the second lap's first: the succession the run took back.
+    const std::pair<TDraw, TDraw> lapEnd{*lap.LastDraw, second.Next()};
     std::uint64_t firstSteps = 0, secondSteps = lap.EndSteps - Period;
-    std::vector<TDraw> tail; // the first lap's draws before the meeting point
+    // The first lap's draws before the meeting point, each with the draw after it.
+    std::vector<std::pair<TDraw, TDraw>> tail;
     std::uint64_t secondDraws = 0;
     while (firstSteps != secondSteps) {
         if (firstSteps < secondSteps) {
-            tail.push_back(Draw(first));
+            const TDraw draw = first.Take();
+            tail.emplace_back(draw, first.Next());
             firstSteps = stepsOf(first);
         } else {
-            lap.Counts.Add(Draw(second));
+            const TDraw draw = second.Take();
+            lap.Counts.Add(draw, second.Next());
             ++secondDraws;
             secondSteps = stepsOf(second);
         }
@@ -136,7 +143,8 @@ FullCycle RunFullCycle(std::uint32_t state, const HitTable& hits, const RunSetti
     facts.CombinationsDrawn = table.CombinationsDrawn();
     facts.MostDrawn = table.MostDrawn();
     cycle.PeriodCounts = lap.Counts.Counts();
-    for (const TDraw& draw : tail)
-        cycle.PeriodCounts.Remove(draw);
+    cycle.PeriodCounts.AddSuccession(lapEnd.first, lapEnd.second);
+    for (const auto& [draw, next] : tail)
+        cycle.PeriodCounts.Remove(draw, next);
     return cycle;
 }

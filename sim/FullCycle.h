@@ -37,8 +37,11 @@ public:
     CombinationTally& operator=(const CombinationTally& other) noexcept;
     ~CombinationTally() { Flush(); }
 
-    void Add(const TDraw& draw) noexcept;
-    void Remove(const TDraw& draw) noexcept;
+    void Add(const TDraw& draw, const TDraw& next) noexcept;
+    void Remove(const TDraw& draw, const TDraw& next) noexcept;
+    void RemoveSuccession(const TDraw& before, const TDraw& after) noexcept {
+        FCounts.RemoveSuccession(before, after);
+    }
     CombinationTally& operator+=(const CombinationTally& other) noexcept {
         FCounts += other.FCounts;
         return *this;
@@ -74,9 +77,11 @@ struct FullCycle {
     explicit FullCycle(const HitTable& hits)
         : PeriodCounts(hits) {}
 
-    CycleFacts Facts;       // time and memory are the caller's to fill in
-    DrawTally PeriodCounts; // the draws of one period
-    bool Complete = true;   // false when stopped: PeriodCounts then holds the draws so far
+    CycleFacts Facts; // time and memory are the caller's to fill in
+    // The draws of one period; its successions go round the cycle, the period's last draw
+    // followed by its first.
+    DrawTally PeriodCounts;
+    bool Complete = true; // false when stopped: PeriodCounts then holds the draws so far
     // The state after the draws counted: where the cycle starts again once complete.
     std::uint32_t EndState = 0;
 };

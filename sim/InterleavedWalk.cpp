@@ -90,13 +90,15 @@ private:
     std::uint64_t FSinceFlush = 0;
 };
 
-// Counts by bit of a draw's word, as LaneBlock::Counts, and by pair of its numbers; added to
-// and taken from in wrapping arithmetic, so that the sum is right once every draw taken back
-// was added. Shows each draw to the sink, if any.
+// Counts by bit of a draw's word, as LaneBlock::Counts, by pair of its numbers, and by the
+// numbers it shares with the draw after it along its chain; added to and taken from in
+// wrapping arithmetic, so that the sum is right once every draw taken back was added. Shows
+// each draw to the sink, if any.
 class WordCounts {
 public:
-    WordCounts(const HitTable& table, DrawSink* sink) noexcept
-        : FSink(sink) {
+    WordCounts(const HitTable& table, std::size_t lanes, DrawSink* sink) noexcept
+        : FLanes(lanes)
+        , FSink(sink) {
         for (std::size_t n = 1; n < table.size(); ++n) {
             for (unsigned k = 0; k < table[n] && k < FBet.size(); ++k)
                 FBet[k] |= std::uint64_t{1} << (LaneBlock::NumbersBit - 1 + n);
@@ -119,18 +121,34 @@ public:
         if (FSink)
             FSink->Remove(word);
     }
+    // Two successive draws along a chain, by the numbers they share.
+    void Follow(std::uint64_t before, std::uint64_t after, std::uint64_t one,
+                std::size_t lane = 0) noexcept {
+        constexpr std::uint64_t numbers = ((std::uint64_t{1} << 49) - 1) << LaneBlock::NumbersBit;
+        FSuccessions[lane][static_cast<std::size_t>(std::popcount(before & after & numbers))] +=
+            one;
+    }
     // The lanes' counts by bit; their words (a word 0 is no draw) are given to AddPairs.
     void Add(const std::uint64_t (&counts)[LaneBlock::Bits]) noexcept {
         for (int bit = 0; bit < LaneBlock::Bits; ++bit)
             FCounts[static_cast<std::size_t>(bit)] += counts[bit];
     }
+    // The lanes' words, by round of steps and then by lane: each lane's draws in order.
     void AddPairs(std::span<const std::uint64_t> words) {
         for (const std::uint64_t word : words)
             FPairs.Count(word, 1);
         FPairs.Flush(words.size());
+        for (std::size_t round = 0; round < words.size(); round += FLanes) {
+            for (std::size_t lane = 0; lane < FLanes; ++lane) {
+                if (const std::uint64_t word = words[round + lane])
+                    FollowInLane(lane, word);
+            }
+        }
         if (FSink)
             FSink->Add(words);
     }
+    // The last draw a lane's loop finished; 0 for none.
+    std::uint64_t LastInLane(std::size_t lane) const noexcept { return FLaneLast[lane]; }
 
     std::uint64_t Draws() const noexcept {
         std::uint64_t draws = 0;
@@ -145,10 +163,21 @@ public:
             hits[k] = FCounts[LaneBlock::HitsBit + k];
         for (std::size_t n = 1; n < numbers.size(); ++n)
             numbers[n] = FCounts[LaneBlock::NumbersBit - 1 + n];
-        tally.AddCounts(hits, numbers, FPairs.Totals());
+        std::array<std::uint64_t, 7> successions{};
+        for (const auto& lane : FSuccessions) {
+            for (std::size_t k = 0; k < successions.size(); ++k)
+                successions[k] += lane[k];
+        }
+        tally.AddCounts(hits, numbers, FPairs.Totals(), successions);
     }
 
 private:
+    void FollowInLane(std::size_t lane, std::uint64_t word) noexcept {
+        if (FLaneLast[lane] != 0)
+            Follow(FLaneLast[lane], word, 1, lane);
+        FLaneLast[lane] = word;
+    }
+
     void Count(std::uint64_t word, std::uint64_t one) noexcept {
         unsigned hits = 0;
         for (const std::uint64_t plane : FBet)
@@ -158,8 +187,12 @@ private:
              numbers &= numbers - 1)
             FCounts[static_cast<std::size_t>(std::countr_zero(numbers))] += one;
     }
+    std::size_t FLanes;
     DrawSink* FSink;
     std::array<std::uint64_t, 6> FBet{};
+    // By lane, so that successive counts go to different places and wait for no other.
+    std::array<std::array<std::uint64_t, 7>, LaneBlock::MaxLanes> FSuccessions{};
+    std::array<std::uint64_t, LaneBlock::MaxLanes> FLaneLast{};
     std::array<std::uint64_t, LaneBlock::Bits> FCounts{};
     PairCounts FPairs;
 };
@@ -182,6 +215,45 @@ struct Chain {
         } while ((Draw & 0xFF) < 6);
         return std::exchange(Draw, 0);
     }
+};
+
+// A chain whose draws are counted one by one (one: 1, or -1 to take them back), each with the
+// draw after it; the draw after the last one counted is drawn ahead by End, not counted.
+class CountedChain {
+public:
+    // `last`: the chain's draw before, already counted without its successor.
+    CountedChain(WordCounts& counts, const Chain& chain, std::uint64_t one,
+                 std::uint64_t last = 0) noexcept
+        : FCounts(counts)
+        , FChain(chain)
+        , FOne(one)
+        , FLast(last) {}
+
+    std::uint64_t At() const noexcept { return FChain.At; }
+
+    void Take() noexcept {
+        const std::uint64_t word = FChain.FinishDraw();
+        if (FOne == 1)
+            FCounts.Add(word);
+        else
+            FCounts.Remove(word);
+        if (FLast != 0)
+            FCounts.Follow(FLast, word, FOne);
+        FLast = word;
+    }
+    void End() noexcept {
+        if (FLast == 0)
+            return;
+        Chain ahead = FChain;
+        FCounts.Follow(FLast, ahead.FinishDraw(), FOne);
+        FLast = 0;
+    }
+
+private:
+    WordCounts& FCounts;
+    Chain FChain;
+    std::uint64_t FOne;
+    std::uint64_t FLast;
 };
 
 std::uint32_t StateAt(std::uint32_t state, std::uint64_t steps) noexcept {
@@ -243,8 +315,8 @@ StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tal
                        DrawSink* sink) {
     if (path == WalkPath::Avx2 && !Avx2Available())
         path = WalkPath::Interleaved;
-    WordCounts counts(tally.Table(), sink);
     const int lanes = LanesOf(path);
+    WordCounts counts(tally.Table(), static_cast<std::size_t>(lanes), sink);
     const std::uint64_t laneSteps = length / static_cast<std::uint64_t>(lanes);
     std::array<std::uint64_t, LaneBlock::MaxLanes> begin{}, end{}, exit{};
     LaneBlock block;
@@ -271,28 +343,34 @@ StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tal
 
     // Each lane's last draws, to the first that starts past its end.
     for (std::size_t j = 0; j < static_cast<std::size_t>(lanes); ++j) {
-        Chain chain{RandomGenerator(static_cast<std::uint32_t>(block.State[j])),
-                    begin[j] + block.Steps, block.Draw[j]};
-        if (chain.Draw != 0)
-            counts.Add(chain.FinishDraw());
-        while (chain.At < end[j])
-            counts.Add(chain.FinishDraw());
-        exit[j] = chain.At;
+        CountedChain chain(counts,
+                           {RandomGenerator(static_cast<std::uint32_t>(block.State[j])),
+                            begin[j] + block.Steps, block.Draw[j]},
+                           1, counts.LastInLane(j));
+        if (block.Draw[j] != 0)
+            chain.Take();
+        while (chain.At() < end[j])
+            chain.Take();
+        chain.End();
+        exit[j] = chain.At();
     }
 
     // Join in order: a lane's draws from its true entry, in place of those from its first step
     // until both walks start a draw at the same step.
     for (std::size_t j = 1; j < static_cast<std::size_t>(lanes); ++j) {
-        Chain lane{RandomGenerator(StateAt(state, begin[j])), begin[j]};
-        Chain entry{RandomGenerator(StateAt(state, exit[j - 1])), exit[j - 1]};
-        while (lane.At != entry.At && (lane.At < end[j] || entry.At < end[j])) {
-            if (lane.At < entry.At)
-                counts.Remove(lane.FinishDraw());
+        CountedChain lane(counts, {RandomGenerator(StateAt(state, begin[j])), begin[j]},
+                          ~std::uint64_t{0});
+        CountedChain entry(counts, {RandomGenerator(StateAt(state, exit[j - 1])), exit[j - 1]}, 1);
+        while (lane.At() != entry.At() && (lane.At() < end[j] || entry.At() < end[j])) {
+            if (lane.At() < entry.At())
+                lane.Take();
             else
-                counts.Add(entry.FinishDraw());
+                entry.Take();
         }
-        if (lane.At != entry.At)
-            exit[j] = entry.At;
+        lane.End();
+        entry.End();
+        if (lane.At() != entry.At())
+            exit[j] = entry.At();
     }
 
     counts.AddTo(tally);

@@ -54,7 +54,8 @@ protected:
 };
 
 // Adds to the tally the draws from `state` (where a draw starts) that start within its first
-// `length` steps, and shows them to the sink if there is one. The tally's bet has at most six
+// `length` steps, each with its succession to the draw after it (the last one's too, as the
+// runner counts), and shows them to the sink if there is one. The tally's bet has at most six
 // lines, as its own count needs.
 StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tally,
                        DrawSink* sink = nullptr);

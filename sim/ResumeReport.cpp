@@ -37,11 +37,13 @@ QJsonArray Array(const QJsonValue& value, const QString& name, qsizetype size) {
 }
 
 // The "observed" counts of a report's array, each at most `draws`, checked to add up to
-// `perDraw` times the draws. `name(i)` is the item's expected name in its `key`.
+// `perDraw` times the draws, or to the draws less one for `perDraw` 0 (the pairs of successive
+// draws). `name(i)` is the item's expected name in its `key`.
 template <std::size_t Size, class Name>
 std::array<std::uint64_t, Size> Observed(const QJsonObject& report, const QString& array,
                                          const QString& key, Name name, std::size_t size,
                                          std::uint64_t draws, std::uint64_t perDraw) {
+    const std::uint64_t total = perDraw != 0 ? perDraw * draws : draws - (draws != 0);
     std::array<std::uint64_t, Size> counts{};
     const QJsonArray items = Array(Field(report, array, {}), array, static_cast<qsizetype>(size));
     // Each count at most draws <= 10^18, their sum checked as it grows: no overflow.
@@ -54,11 +56,15 @@ std::array<std::uint64_t, Size> Observed(const QJsonObject& report, const QStrin
         const std::uint64_t observed =
             Whole(Field(item, "observed", where), where + "observed", draws);
         sum += observed;
-        if (sum > perDraw * draws)
+        if (sum > total)
             break;
         counts[i + (Size == 50 ? 1 : 0)] = observed;
     }
-    if (sum != perDraw * draws)
+    if (sum != total && perDraw == 0)
+        Fail(QStringLiteral("les comptes de %1 ne font pas les %2 paires de tirages successifs")
+                 .arg(array)
+                 .arg(total));
+    if (sum != total)
         Fail(QStringLiteral("les comptes de %1 ne font pas %2 fois les %3 tirages")
                  .arg(array)
                  .arg(perDraw)
@@ -128,7 +134,25 @@ SimReport ReadResumeReport(const QByteArray& json) {
     }
     const auto pairs = Observed<PairCount>(
         object, "pairs", "pair", [&](std::size_t i) { return pairNames[i]; }, PairCount, draws, 15);
-    report.Counts = DrawTally(HitTableOf(report.Bet), hits, numbers, pairs);
+    // n draws make n - 1 pairs of successive draws; the last draw goes on with the next run.
+    const auto successions = Observed<7>(object, "successive", "k", number, 7, draws, 0);
+    report.Counts = DrawTally(HitTableOf(report.Bet), hits, numbers, pairs, successions);
+    const QJsonValue last = Field(object, "last_draw", {});
+    if (draws == 0 && !last.isNull())
+        Fail(QStringLiteral("last_draw n'est pas null, sans tirage"));
+    if (draws != 0) {
+        const QJsonArray items = Array(last, "last_draw", 6);
+        TDraw draw{};
+        std::uint64_t seen = 0;
+        for (std::size_t k = 0; k < draw.size(); ++k) {
+            const auto value = Whole(items[static_cast<qsizetype>(k)], "last_draw", 49);
+            if (value == 0 || (seen >> value & 1) != 0)
+                Fail(QStringLiteral("last_draw n'est pas un tirage de six numéros de 1 à 49"));
+            seen |= std::uint64_t{1} << value;
+            draw[k] = static_cast<std::uint8_t>(value);
+        }
+        report.LastDraw = draw;
+    }
     report.RequestedDraws = draws;
     return report;
 }

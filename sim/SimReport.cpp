@@ -100,6 +100,20 @@ QString TestLine(const QString& what, const std::optional<ChiSquareTest>& test) 
     return text + u'\n';
 }
 
+// Counts of numbers in common beside their exact odds: `what` they are, `counted` what holds
+// them.
+QString OddsTable(const QString& what, const QString& counted, const std::vector<HitRow>& rows) {
+    std::vector<QStringList> cells;
+    for (const HitRow& row : rows)
+        cells.push_back({QString::number(row.Hits), Whole(row.Observed), Fraction(row.Share),
+                         Whole(row.Combinations), Fraction(row.Probability), Decimal(row.Expected),
+                         Sigmas(row.Deviation)});
+    return Columns({what, counted, "Part observée", "Combinaisons", "Probabilité exacte", "Attendu",
+                    "Écart (σ)"},
+                   cells) +
+           QStringLiteral("Combinaisons sur %1 tirages possibles.\n").arg(Whole(AllCombinations));
+}
+
 // A bet's lines, then its table of hits and their test.
 QString BetText(const QStringList& lines, const BetSummary& bet) {
     // French puts 0 and 1 in the singular.
@@ -107,15 +121,7 @@ QString BetText(const QStringList& lines, const BetSummary& bet) {
                        .arg(lines.join(QStringLiteral(" | ")))
                        .arg(lines.size())
                        .arg(lines.size() > 1 ? QStringLiteral("lignes") : QStringLiteral("ligne"));
-    std::vector<QStringList> hitRows;
-    for (const HitRow& row : bet.Hits)
-        hitRows.push_back({QString::number(row.Hits), Whole(row.Observed), Fraction(row.Share),
-                           Whole(row.Combinations), Fraction(row.Probability),
-                           Decimal(row.Expected), Sigmas(row.Deviation)});
-    text += Columns({"Bons numéros", "Tirages", "Part observée", "Combinaisons",
-                     "Probabilité exacte", "Attendu", "Écart (σ)"},
-                    hitRows);
-    text += QStringLiteral("Combinaisons sur %1 tirages possibles.\n").arg(Whole(AllCombinations));
+    text += OddsTable(QStringLiteral("Bons numéros"), QStringLiteral("Tirages"), bet.Hits);
     return text + TestLine(QStringLiteral("des bons numéros"), bet.HitTest);
 }
 
@@ -146,25 +152,30 @@ QJsonValue TestObject(const std::optional<ChiSquareTest>& test) {
                        {"classes", classes}};
 }
 
+QJsonArray HitArray(const std::vector<HitRow>& rows) {
+    QJsonArray array;
+    for (const HitRow& row : rows)
+        array.append(QJsonObject{{"k", row.Hits},
+                                 {"observed", Number(row.Observed)},
+                                 {"share", row.Share},
+                                 {"combinations", Number(row.Combinations)},
+                                 {"probability", row.Probability},
+                                 {"expected", row.Expected},
+                                 {"deviation", Optional(row.Deviation)}});
+    return array;
+}
+
 // A bet's keys: bet, bet_values, hits and hits_test.
 QJsonObject BetObject(const QStringList& betLines, std::span<const std::int32_t> bet,
                       const BetSummary& summary) {
-    QJsonArray lines, values, hits;
+    QJsonArray lines, values;
     for (const QString& line : betLines)
         lines.append(line);
     for (const std::int32_t value : bet)
         values.append(value);
-    for (const HitRow& row : summary.Hits)
-        hits.append(QJsonObject{{"k", row.Hits},
-                                {"observed", Number(row.Observed)},
-                                {"share", row.Share},
-                                {"combinations", Number(row.Combinations)},
-                                {"probability", row.Probability},
-                                {"expected", row.Expected},
-                                {"deviation", Optional(row.Deviation)}});
     return {{"bet", lines},
             {"bet_values", values},
-            {"hits", hits},
+            {"hits", HitArray(summary.Hits)},
             {"hits_test", TestObject(summary.HitTest)}};
 }
 
@@ -196,7 +207,17 @@ QJsonObject ReportObject(const SimReport& report) {
                        {"numbers", numbers},
                        {"numbers_test", TestObject(summary.NumberTest)},
                        {"pairs", pairs},
-                       {"pairs_test", TestObject(summary.PairTest)}};
+                       {"pairs_test", TestObject(summary.PairTest)},
+                       {"successive", HitArray(summary.Successions.Hits)},
+                       {"successive_test", TestObject(summary.Successions.HitTest)}};
+    if (report.LastDraw) {
+        QJsonArray last;
+        for (const std::uint8_t number : *report.LastDraw)
+            last.append(number);
+        object.insert("last_draw", last);
+    } else {
+        object.insert("last_draw", QJsonValue::Null);
+    }
     if (report.Bets) {
         QJsonArray bets;
         for (std::size_t b = 0; b < report.Bets->size(); ++b)
@@ -324,6 +345,13 @@ Summary Summarize(const SimReport& report) {
         }
     }
     summary.PairTest = PairChiSquare(pairs, draws);
+
+    const auto& successions = report.Counts.Successions();
+    std::uint64_t pairsOfDraws = 0;
+    for (const std::uint64_t count : successions)
+        pairsOfDraws += count;
+    constexpr std::int32_t SixNumbers[] = {1, 2, 3, 4, 5, 6};
+    summary.Successions = SummarizeBet(SixNumbers, successions, pairsOfDraws);
     return summary;
 }
 
@@ -401,6 +429,19 @@ QString TableReport(const SimReport& report) {
     text += QStringLiteral("  Les moins tirées : %1\n")
                 .arg(listed(byCount.rbegin(), byCount.rbegin() + Shown));
     text += TestLine(QStringLiteral("des paires"), summary.PairTest);
+
+    std::uint64_t pairsOfDraws = 0;
+    for (const HitRow& row : summary.Successions.Hits)
+        pairsOfDraws += row.Observed;
+    text += QStringLiteral("\nNuméros communs avec le tirage précédent, sur %1 %2\n")
+                .arg(Whole(pairsOfDraws), pairsOfDraws > 1
+                                              ? QStringLiteral("paires de tirages successifs")
+                                              : QStringLiteral("paire de tirages successifs"));
+    if (report.Cycle)
+        text += QStringLiteral("(le dernier tirage de la période suivi du premier)\n");
+    text +=
+        OddsTable(QStringLiteral("Communs"), QStringLiteral("Paires"), summary.Successions.Hits);
+    text += TestLine(QStringLiteral("des tirages successifs"), summary.Successions.HitTest);
     return text;
 }
 

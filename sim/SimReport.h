@@ -45,6 +45,8 @@ struct SimReport {
     std::uint64_t RequestedDraws = 0; // 0 for --full-cycle until the period is known
     DrawTally Counts;
     std::uint32_t EndState = 0;
+    // The last draw counted, where a resumed run's successions go on from.
+    std::optional<TDraw> LastDraw;
     bool Partial = false;
     // With --bets: the bets, each counted on the same draws; BetLines and Bet are then empty,
     // and Counts holds the numbers and pairs of those draws.
@@ -92,6 +94,9 @@ struct Summary {
     std::optional<ChiSquareTest> NumberTest;
     std::vector<PairRow> Pairs; // by PairIndex
     std::optional<ChiSquareTest> PairTest;
+    // The numbers successive draws share, 0..6, against the odds of a six-number bet: each
+    // draw is a bet on the next.
+    BetSummary Successions;
 };
 
 Summary Summarize(const SimReport& report);

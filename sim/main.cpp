@@ -451,6 +451,7 @@ int Run(QCommandLineParser& parser) {
 
     // A saved report goes on from its end: its bet, start and skip are the run's.
     std::optional<DrawTally> resumedCounts;
+    std::optional<TDraw> resumedLast;
     std::uint32_t resumedState = 0;
     if (parser.isSet("resume")) {
         for (const char* option : {"state", "skip", "bets", "bet-file", "full-cycle"}) {
@@ -472,6 +473,7 @@ int Run(QCommandLineParser& parser) {
         report.SkippedDraws = resumed.SkippedDraws;
         report.BetLines = resumed.BetLines;
         resumedCounts = resumed.Counts;
+        resumedLast = resumed.LastDraw;
         resumedState = resumed.EndState;
     }
 
@@ -539,6 +541,7 @@ int Run(QCommandLineParser& parser) {
         if (!dumped.Written || std::fclose(dump.release()) != 0)
             return DumpLost(dumpFile);
         report.Counts = dumped.Run.Counts;
+        report.LastDraw = dumped.Run.LastDraw;
         report.EndState = dumped.Run.EndState;
         complete = dumped.Run.Complete;
     } else if (complete && report.Bets) {
@@ -552,6 +555,7 @@ int Run(QCommandLineParser& parser) {
         report.Counts = run.Counts.Shared();
         for (std::size_t b = 0; b < report.Bets->size(); ++b)
             (*report.Bets)[b].Hits = run.Counts.HitsOf(b);
+        report.LastDraw = run.LastDraw;
         report.EndState = run.EndState;
         complete = run.Complete;
     } else if (complete) {
@@ -560,13 +564,21 @@ int Run(QCommandLineParser& parser) {
             [&] { return RunDraws(state, report.RequestedDraws, DrawTally(hits), settings); },
             stepsDone, static_cast<double>(report.RequestedDraws) * StepsPerDraw, quiet);
         report.Counts = run.Counts;
+        report.LastDraw = run.LastDraw;
         report.EndState = run.EndState;
         complete = run.Complete;
     }
     report.Partial = !complete;
     if (resumedCounts) {
+        // The saved run's last draw and the first one drawn now are successive too.
+        if (resumedLast && report.LastDraw) {
+            Numtools::RandomGenerator first(resumedState);
+            resumedCounts->AddSuccession(*resumedLast, Draw(first));
+        }
         *resumedCounts += report.Counts;
         report.Counts = *resumedCounts;
+        if (!report.LastDraw)
+            report.LastDraw = resumedLast;
         report.RequestedDraws += drawsBefore;
     }
 

@@ -799,6 +799,12 @@ INSTANTIATE_TEST_SUITE_P(
                                     r["pairs"].toArray()[0].toObject()["observed"].toInteger() + 1);
                     },
                     "les comptes de pairs ne font pas 15 fois les 1000 tirages"},
+        HostileCase{"successions_that_do_not_add_up",
+                    [](QJsonObject& r) { SetObserved(r, "successive", 6, 1); },
+                    "les comptes de successive ne font pas les 999 paires de tirages successifs"},
+        HostileCase{"last_draw_not_a_draw",
+                    [](QJsonObject& r) { r["last_draw"] = QJsonArray{1, 2, 3, 4, 5, 5}; },
+                    "last_draw n'est pas un tirage de six numéros de 1 à 49"},
         HostileCase{"pairs_short",
                     [](QJsonObject& r) {
                         QJsonArray pairs = r["pairs"].toArray();

@@ -3,6 +3,7 @@
 #include "FullCycle.h"
 
 #include "DrawRunner.h"
+#include "DrawsInOrder.h"
 #include "EveryCombination.h"
 #include "ExactOdds.h"
 #include "InterleavedWalk.h"
@@ -74,13 +75,14 @@ TEST(CombinationCounts, CountsPastAByteExactly) {
 // On every path of the lanes, with chunks walked again and past the last draw.
 TEST(CombinationTally, CountsEachCombinationOnAllCores) {
     std::map<std::uint32_t, std::uint64_t> expected;
-    DrawTally expectedCounts(SixNumbers);
+    DrawsInOrder inOrder(SixNumbers);
     RandomGenerator generator;
     for (int i = 0; i < 200'000; ++i) {
         const TDraw draw = Draw(generator);
         ++expected[CombinationIndex(draw)];
-        expectedCounts.Add(draw);
+        inOrder.Add(draw);
     }
+    const DrawTally& expectedCounts = inOrder.Counts;
     std::vector<WalkPath> paths{WalkPath::OneChain, WalkPath::Interleaved};
     if (Avx2Available())
         paths.push_back(WalkPath::Avx2);
@@ -130,11 +132,16 @@ TEST(FullCycle, RepeatsWhereTheStatesRepeat) {
     const RunResult<DrawTally> period =
         RunDraws(cycleStart, facts.Period - 1, DrawTally(SixNumbers), settings);
     EXPECT_NE(period.EndState, beforeStart);
-    RandomGenerator last(period.EndState);
-    DrawTally counts = period.Counts;
-    counts.Add(Draw(last));
+    RandomGenerator last(period.EndState), first(cycleStart);
+    const TDraw lastDraw = Draw(last);
     EXPECT_EQ(last.State(), cycleStart);
     EXPECT_EQ(cycle.EndState, cycleStart);
+    // The period's successions go round: its last draw is followed by its first.
+    DrawTally counts = period.Counts;
+    counts.Add(lastDraw);
+    counts.AddSuccession(*period.LastDraw, lastDraw);
+    counts.AddSuccession(lastDraw, Draw(first));
+    EXPECT_EQ(counts.Successions(), cycle.PeriodCounts.Successions());
     EXPECT_EQ(counts, cycle.PeriodCounts);
 }
 #endif

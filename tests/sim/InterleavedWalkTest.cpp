@@ -5,6 +5,7 @@
 #include "BetsTally.h"
 #include "DrawRunner.h"
 #include "DrawTally.h"
+#include "DrawsInOrder.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -20,17 +21,24 @@ struct OneChain {
     DrawTally Counts;
     std::uint64_t Draws = 0;
     std::uint64_t Exit = 0;
+    // Counts, and the last draw's succession to the draw after the stretch, as CountSteps
+    // counts a stretch for the runner.
+    DrawTally WithNext;
 };
 
 OneChain DrawOneAfterTheOther(std::uint32_t state, std::uint64_t length, const HitTable& bet) {
-    OneChain chain{DrawTally(bet)};
+    DrawsInOrder inOrder(bet);
+    OneChain chain;
     RandomGenerator generator(state);
     const std::uint32_t start = generator.StepsFromZero();
     while (chain.Exit < length) {
-        chain.Counts.Add(Draw(generator));
+        inOrder.Add(Draw(generator));
         ++chain.Draws;
         chain.Exit = static_cast<std::uint32_t>(generator.StepsFromZero() - start);
     }
+    chain.Counts = chain.WithNext = inOrder.Counts;
+    if (inOrder.Last)
+        chain.WithNext.AddSuccession(*inOrder.Last, Draw(generator));
     return chain;
 }
 
@@ -103,8 +111,9 @@ TEST_P(EveryPathCountsAsOneChain, SameCountsDrawsAndExit) {
                 const StepsWalked walked = CountSteps(state, c.length, tally, path);
                 EXPECT_EQ(walked.Draws, expected.Draws);
                 EXPECT_EQ(walked.Exit, expected.Exit);
-                EXPECT_EQ(tally.Pairs(), expected.Counts.Pairs());
-                EXPECT_EQ(tally, expected.Counts);
+                EXPECT_EQ(tally.Pairs(), expected.WithNext.Pairs());
+                EXPECT_EQ(tally.Successions(), expected.WithNext.Successions());
+                EXPECT_EQ(tally, expected.WithNext);
             }
         }
     }
@@ -125,8 +134,8 @@ TEST(CountSteps, AddsToTheTally) {
         const StepsWalked second = CountSteps(next.State(), 70'000, tally, path);
         const OneChain expected = DrawOneAfterTheOther(0, first.Exit + 70'000, bet);
         EXPECT_EQ(first.Draws + second.Draws, expected.Draws);
-        EXPECT_EQ(tally.Pairs(), expected.Counts.Pairs());
-        EXPECT_EQ(tally, expected.Counts);
+        EXPECT_EQ(tally.Pairs(), expected.WithNext.Pairs());
+        EXPECT_EQ(tally, expected.WithNext);
     }
 }
 
@@ -156,12 +165,14 @@ TEST_P(RunnerOnEveryPath, CountsAsOneChain) {
             SCOPED_TRACE(std::string(split.name) + ", " + std::to_string(draws) + " draws");
             const RunResult<DrawTally> run = RunDraws(77, draws, DrawTally(bet), settings);
             RandomGenerator generator(77);
-            DrawTally expected(bet);
+            DrawsInOrder expected(bet);
             for (std::uint64_t i = 0; i < draws; ++i)
                 expected.Add(Draw(generator));
             EXPECT_EQ(run.Draws, draws);
-            EXPECT_EQ(run.Counts.Pairs(), expected.Pairs());
-            EXPECT_EQ(run.Counts, expected);
+            EXPECT_EQ(run.Counts.Pairs(), expected.Counts.Pairs());
+            EXPECT_EQ(run.Counts.Successions(), expected.Counts.Successions());
+            EXPECT_EQ(run.Counts, expected.Counts);
+            EXPECT_EQ(run.LastDraw, expected.Last);
             EXPECT_EQ(run.EndState, generator.State());
         }
     }
@@ -179,18 +190,21 @@ TEST_P(RunnerOnEveryPath, CountsManyBetsAsOneChain) {
     settings.Workers = 3;
     settings.ChunkSteps = 100'003;
     const RunResult<BetsTally> run = RunDraws(77, 300'001, BetsTally(bets), settings);
-    std::vector<DrawTally> expected(bets.begin(), bets.end());
+    std::vector<DrawsInOrder> expected;
+    for (const HitTable& bet : bets)
+        expected.emplace_back(bet);
     RandomGenerator generator(77);
     for (std::uint64_t i = 0; i < 300'001; ++i) {
         const TDraw draw = Draw(generator);
-        for (DrawTally& tally : expected)
+        for (DrawsInOrder& tally : expected)
             tally.Add(draw);
     }
     EXPECT_EQ(run.EndState, generator.State());
-    EXPECT_EQ(run.Counts.Shared().Numbers(), expected[0].Numbers());
-    EXPECT_EQ(run.Counts.Shared().Pairs(), expected[0].Pairs());
+    EXPECT_EQ(run.Counts.Shared().Numbers(), expected[0].Counts.Numbers());
+    EXPECT_EQ(run.Counts.Shared().Pairs(), expected[0].Counts.Pairs());
+    EXPECT_EQ(run.Counts.Shared().Successions(), expected[0].Counts.Successions());
     for (std::size_t b = 0; b < bets.size(); ++b)
-        EXPECT_EQ(run.Counts.HitsOf(b), expected[b].Hits()) << "bet " << b;
+        EXPECT_EQ(run.Counts.HitsOf(b), expected[b].Counts.Hits()) << "bet " << b;
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, RunnerOnEveryPath, ::testing::ValuesIn(PathsHere()),

@@ -3,6 +3,7 @@
 #include "BetsTally.h"
 #include "DrawRunner.h"
 #include "DrawTally.h"
+#include "DrawsInOrder.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -16,24 +17,24 @@ const HitTable SixNumbers = HitTableOf(std::vector<std::int32_t>{1, 2, 3, 4, 5, 
 
 // One draw after the other, as the window's clicks.
 struct Clicks {
-    DrawTally Counts{SixNumbers};
+    DrawTally Counts;
+    std::optional<TDraw> LastDraw;
     std::uint32_t EndState;
 };
 
 Clicks Sequential(std::uint32_t state, std::uint64_t draws) {
     RandomGenerator generator(state);
-    Clicks clicks;
+    DrawsInOrder inOrder(SixNumbers);
     for (std::uint64_t i = 0; i < draws; ++i)
-        clicks.Counts.Add(Draw(generator));
-    clicks.EndState = generator.State();
-    return clicks;
+        inOrder.Add(Draw(generator));
+    return {inOrder.Counts, inOrder.Last, generator.State()};
 }
 
 // The draws it is given, in any order; taking back a draw it was not given fails.
 struct DrawList {
     std::multiset<TDraw> Draws;
-    void Add(const TDraw& draw) { Draws.insert(draw); }
-    void Remove(const TDraw& draw) {
+    void Add(const TDraw& draw, const TDraw&) { Draws.insert(draw); }
+    void Remove(const TDraw& draw, const TDraw&) {
         const auto at = Draws.find(draw);
         ASSERT_NE(at, Draws.end());
         Draws.erase(at);
@@ -62,7 +63,7 @@ TEST(RunDraws, FirstDrawsAreTheWindowsClicks) {
                                                     {11, {5, 38, 25, 44, 29, 47}}};
     for (const auto& [click, draw] : clicks) {
         DrawList before = RunDraws(0, click - 1, DrawList{}, settings).Counts;
-        before.Add(draw);
+        before.Add(draw, draw);
         EXPECT_EQ(RunDraws(0, click, DrawList{}, settings).Counts.Draws, before.Draws) << click;
     }
 }
@@ -106,7 +107,10 @@ TEST_P(AllCoresCountAsOne, SameCountsAndEnd) {
         const RunResult<DrawTally> run = RunDraws(state, c.draws, DrawTally(SixNumbers), settings);
         EXPECT_TRUE(run.Complete);
         EXPECT_EQ(run.Draws, c.draws);
+        EXPECT_EQ(run.Counts.Successions(), expected.Counts.Successions())
+            << "from state " << state;
         EXPECT_EQ(run.Counts, expected.Counts) << "from state " << state;
+        EXPECT_EQ(run.LastDraw, expected.LastDraw) << "from state " << state;
         EXPECT_EQ(run.EndState, expected.EndState) << "from state " << state;
     }
 }
@@ -161,12 +165,15 @@ struct StoppingTally {
     std::atomic<int>* Added;
     int StopAfter;
 
-    void Add(const TDraw& draw) {
-        Counts.Add(draw);
+    void Add(const TDraw& draw, const TDraw& next) {
+        Counts.Add(draw, next);
         if (Added->fetch_add(1) + 1 == StopAfter)
             Stop->store(true);
     }
-    void Remove(const TDraw& draw) { Counts.Remove(draw); }
+    void Remove(const TDraw& draw, const TDraw& next) { Counts.Remove(draw, next); }
+    void RemoveSuccession(const TDraw& before, const TDraw& after) {
+        Counts.RemoveSuccession(before, after);
+    }
     StoppingTally& operator+=(const StoppingTally& other) {
         Counts += other.Counts;
         return *this;
@@ -220,11 +227,11 @@ struct CopyCountingTally {
         for (int peak = Peak; live > peak && !Peak.compare_exchange_weak(peak, live);)
             ;
     }
-    void Add(const TDraw&) {
+    void Add(const TDraw&, const TDraw&) {
         if (Added->fetch_add(1) + 1 == 2'000'000)
             Stop->store(true);
     }
-    void Remove(const TDraw&) {}
+    void Remove(const TDraw&, const TDraw&) {}
     CopyCountingTally& operator+=(const CopyCountingTally&) { return *this; }
 };
 
@@ -288,6 +295,7 @@ TEST(BetsTally, EachBetCountsAsItsOwnRun) {
             EXPECT_EQ(all.Counts.HitsOf(b), one.Counts.Hits()) << "bet " << b;
             EXPECT_EQ(all.Counts.Shared().Numbers(), one.Counts.Numbers());
             EXPECT_EQ(all.Counts.Shared().Pairs(), one.Counts.Pairs());
+            EXPECT_EQ(all.Counts.Shared().Successions(), one.Counts.Successions());
             EXPECT_EQ(all.EndState, one.EndState);
         }
     }
