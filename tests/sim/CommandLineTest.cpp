@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <chrono>
@@ -567,11 +568,16 @@ TEST(Dump, EveryDrawWithTheStateBeforeIt) {
     EXPECT_EQ(QStringList(rows[1].split(u',').mid(2, 6)).join(u' '), "5 38 25 44 29 47");
     EXPECT_EQ(rows[1].section(u',', 8), "3");
     const QJsonObject report = Json(run.Out);
-    std::vector<qint64> numbers(50), hits(6);
+    std::vector<qint64> numbers(50), hits(6), successive(7);
+    QSet<QString> before;
     for (qsizetype r = 1; r < rows.size(); ++r) {
         const QStringList cells = rows[r].split(u',');
         ASSERT_EQ(cells.size(), 9) << rows[r].toStdString();
         EXPECT_EQ(cells[0].toLongLong(), 10 + r);
+        const QSet<QString> drawn(cells.begin() + 2, cells.begin() + 8);
+        if (r > 1)
+            ++successive[static_cast<std::size_t>(QSet(drawn).intersect(before).size())];
+        before = drawn;
         for (int c = 2; c < 8; ++c)
             ++numbers[static_cast<std::size_t>(cells[c].toInt())];
         ++hits[static_cast<std::size_t>(cells[8].toInt())];
@@ -588,11 +594,18 @@ TEST(Dump, EveryDrawWithTheStateBeforeIt) {
     for (int k = 0; k <= 5; ++k)
         EXPECT_EQ(hits[static_cast<std::size_t>(k)],
                   report["hits"].toArray()[k].toObject()["observed"].toInteger());
+    for (int k = 0; k <= 6; ++k)
+        EXPECT_EQ(successive[static_cast<std::size_t>(k)],
+                  report["successive"].toArray()[k].toObject()["observed"].toInteger());
+    EXPECT_EQ(QStringList(rows.back().split(u',').mid(2, 6)).join(u','),
+              QVariant(report["last_draw"].toArray().toVariantList()).toStringList().join(u','));
     // The same counts and end as a run on all cores without the dump.
     const QJsonObject plain = Json(
         RunSim({"-n", "2000", "--skip", "10", "--format", "json", "5", "25", "29", "1", "1"}).Out);
     EXPECT_EQ(report["end_state"], plain["end_state"]);
     EXPECT_EQ(report["pairs"], plain["pairs"]);
+    EXPECT_EQ(report["successive"], plain["successive"]);
+    EXPECT_EQ(report["last_draw"], plain["last_draw"]);
 }
 
 TEST(Dump, ALostRowIsAnErrorAndNoReport) {

@@ -111,6 +111,32 @@ TEST(PairChiSquare, FollowsItsDistributionOverManyRuns) {
     EXPECT_FALSE(PairChiSquare(even, 300));
 }
 
+TEST(SuccessiveDraws, TheirTestFollowsItsDistributionOverManyRuns) {
+    // 400 runs of 1,000 draws: the numbers shared by successive draws, pooled into 0, 1, 2 and
+    // 3-6, should give a chi-square of 3 degrees of freedom: mean 3, variance 6.
+    constexpr int Runs = 400;
+    std::vector<double> statistics;
+    std::uint32_t state = 12345;
+    for (int run = 0; run < Runs; ++run) {
+        SimReport report;
+        const RunResult<DrawTally> result = RunDraws(state, 1000, DrawTally(), RunSettings{});
+        state = result.EndState;
+        report.Counts = result.Counts;
+        const auto test = Summarize(report).Successions.HitTest;
+        ASSERT_TRUE(test);
+        ASSERT_EQ(test->DegreesOfFreedom, 3);
+        statistics.push_back(test->Statistic);
+    }
+    double mean = 0, variance = 0;
+    for (const double statistic : statistics)
+        mean += statistic / Runs;
+    for (const double statistic : statistics)
+        variance += (statistic - mean) * (statistic - mean) / (Runs - 1);
+    // Four standard errors: 0.49 for the mean, about 2.9 for the variance.
+    EXPECT_NEAR(mean, 3, 0.49);
+    EXPECT_NEAR(variance, 6, 2.9);
+}
+
 // Draws that hold every number equally often: 1..6, 7..12, ... round the 49 numbers.
 DrawTally EvenTally(int rounds) {
     DrawTally tally;
@@ -166,8 +192,10 @@ SimReport SampleReport() {
     report.BetLines = {"1", "2", "3", "4", "5", "6"};
     report.Bet = {1, 2, 3, 4, 5, 6};
     report.RequestedDraws = 100000;
-    RunSettings settings;
-    report.Counts = RunDraws(0, 100000, DrawTally(HitTableOf(report.Bet)), settings).Counts;
+    const RunResult<DrawTally> run =
+        RunDraws(0, 100000, DrawTally(HitTableOf(report.Bet)), RunSettings{});
+    report.Counts = run.Counts;
+    report.LastDraw = run.LastDraw;
     return report;
 }
 
@@ -267,6 +295,34 @@ TEST(Report, CsvAndJsonCarryTheTablesNumbers) {
         << table.toStdString();
     EXPECT_EQ(json["pairs_test"]["degrees_of_freedom"].toInt(), 1175);
     EXPECT_TRUE(table.contains(QStringLiteral("Khi-deux des paires : ")));
+
+    // The successive draws: 99,999 pairs, against the odds of a six-number bet.
+    EXPECT_TRUE(table.contains(QStringLiteral(
+        "Numéros communs avec le tirage précédent, sur 99 999 paires de tirages successifs\n")));
+    const std::vector<QStringList> successionRows = TableRows(table, "Communs", 7);
+    const QJsonArray successive = json["successive"].toArray();
+    ASSERT_EQ(successionRows.size(), 7u);
+    ASSERT_EQ(successive.size(), 7);
+    qint64 successionTotal = 0;
+    for (int k = 0; k <= 6; ++k) {
+        const QJsonObject row = successive[k].toObject();
+        EXPECT_EQ(successionRows[static_cast<std::size_t>(k)][1].toLongLong(),
+                  row["observed"].toInteger());
+        EXPECT_EQ(csv[QStringLiteral("successive.%1.observed").arg(k)].toLongLong(),
+                  row["observed"].toInteger());
+        EXPECT_EQ(row["combinations"], hits[k].toObject()["combinations"]);
+        successionTotal += row["observed"].toInteger();
+    }
+    EXPECT_EQ(successionTotal, 99999);
+    EXPECT_EQ(csv["successive_test.p_value"].toDouble(),
+              json["successive_test"]["p_value"].toDouble());
+    EXPECT_TRUE(table.contains(QStringLiteral("Khi-deux des tirages successifs : ")));
+    const QJsonArray last = json["last_draw"].toArray();
+    ASSERT_EQ(last.size(), 6);
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(last[k].toInt(), (*report.LastDraw)[static_cast<std::size_t>(k)]);
+        EXPECT_EQ(csv[QStringLiteral("last_draw.%1").arg(k)].toInt(), last[k].toInt());
+    }
 }
 
 TEST(Report, ShowsFewerLinesAndMarksAPartialRun) {
@@ -285,6 +341,8 @@ TEST(Report, ShowsFewerLinesAndMarksAPartialRun) {
     EXPECT_TRUE(json["partial"].toBool());
     EXPECT_EQ(json["hits"].toArray().size(), 3);
     EXPECT_TRUE(json["hits_test"].isNull());
+    EXPECT_TRUE(json["successive_test"].isNull());
+    EXPECT_TRUE(json["last_draw"].isNull());
     EXPECT_TRUE(CsvReport(report).contains(QStringLiteral("\nbet.1,\"a,\"\"b\"\n")));
 
     // French puts one line, and none, in the singular.
