@@ -5,7 +5,6 @@
 #include "BetLines.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 
 // The 1,176 pairs of numbers 1 <= a < b <= 49, numbered 0..1175 in the order (1,2), (1,3),
@@ -116,8 +115,13 @@ public:
     friend bool operator==(const DrawTally&, const DrawTally&) = default;
 
 private:
+    // Bit by bit: the baseline's std::popcount would call out.
     static std::size_t Shared(const TDraw& before, const TDraw& after) noexcept {
-        return static_cast<std::size_t>(std::popcount(NumbersOf(before) & NumbersOf(after)));
+        const std::uint64_t numbers = NumbersOf(before);
+        std::size_t shared = 0;
+        for (const std::uint8_t number : after)
+            shared += (numbers >> number) & 1;
+        return shared;
     }
 
     // Adds one for the draw, or subtracts one through unsigned wrap-around.

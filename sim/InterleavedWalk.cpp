@@ -96,9 +96,8 @@ private:
 // each draw to the sink, if any.
 class WordCounts {
 public:
-    WordCounts(const HitTable& table, std::size_t lanes, DrawSink* sink) noexcept
-        : FLanes(lanes)
-        , FSink(sink) {
+    WordCounts(const HitTable& table, DrawSink* sink) noexcept
+        : FSink(sink) {
         for (std::size_t n = 1; n < table.size(); ++n) {
             for (unsigned k = 0; k < table[n] && k < FBet.size(); ++k)
                 FBet[k] |= std::uint64_t{1} << (LaneBlock::NumbersBit - 1 + n);
@@ -121,34 +120,24 @@ public:
         if (FSink)
             FSink->Remove(word);
     }
-    // Two successive draws along a chain, by the numbers they share.
-    void Follow(std::uint64_t before, std::uint64_t after, std::uint64_t one,
-                std::size_t lane = 0) noexcept {
+    // Two successive draws along a chain, by the numbers they share, counted where the lanes
+    // count them.
+    void Follow(std::uint64_t before, std::uint64_t after, std::uint64_t one) noexcept {
         constexpr std::uint64_t numbers = ((std::uint64_t{1} << 49) - 1) << LaneBlock::NumbersBit;
-        FSuccessions[lane][static_cast<std::size_t>(std::popcount(before & after & numbers))] +=
-            one;
+        FCounts[LaneBlock::SharedBit + Lockstep::SwarPopcount(before & after & numbers)] += one;
     }
     // The lanes' counts by bit; their words (a word 0 is no draw) are given to AddPairs.
     void Add(const std::uint64_t (&counts)[LaneBlock::Bits]) noexcept {
         for (int bit = 0; bit < LaneBlock::Bits; ++bit)
             FCounts[static_cast<std::size_t>(bit)] += counts[bit];
     }
-    // The lanes' words, by round of steps and then by lane: each lane's draws in order.
     void AddPairs(std::span<const std::uint64_t> words) {
         for (const std::uint64_t word : words)
             FPairs.Count(word, 1);
         FPairs.Flush(words.size());
-        for (std::size_t round = 0; round < words.size(); round += FLanes) {
-            for (std::size_t lane = 0; lane < FLanes; ++lane) {
-                if (const std::uint64_t word = words[round + lane])
-                    FollowInLane(lane, word);
-            }
-        }
         if (FSink)
             FSink->Add(words);
     }
-    // The last draw a lane's loop finished; 0 for none.
-    std::uint64_t LastInLane(std::size_t lane) const noexcept { return FLaneLast[lane]; }
 
     std::uint64_t Draws() const noexcept {
         std::uint64_t draws = 0;
@@ -164,35 +153,23 @@ public:
         for (std::size_t n = 1; n < numbers.size(); ++n)
             numbers[n] = FCounts[LaneBlock::NumbersBit - 1 + n];
         std::array<std::uint64_t, 7> successions{};
-        for (const auto& lane : FSuccessions) {
-            for (std::size_t k = 0; k < successions.size(); ++k)
-                successions[k] += lane[k];
-        }
+        for (std::size_t k = 0; k < successions.size(); ++k)
+            successions[k] = FCounts[LaneBlock::SharedBit + k];
         tally.AddCounts(hits, numbers, FPairs.Totals(), successions);
     }
 
 private:
-    void FollowInLane(std::size_t lane, std::uint64_t word) noexcept {
-        if (FLaneLast[lane] != 0)
-            Follow(FLaneLast[lane], word, 1, lane);
-        FLaneLast[lane] = word;
-    }
-
     void Count(std::uint64_t word, std::uint64_t one) noexcept {
         unsigned hits = 0;
         for (const std::uint64_t plane : FBet)
-            hits += static_cast<unsigned>(std::popcount(word & plane));
+            hits += static_cast<unsigned>(Lockstep::SwarPopcount(word & plane));
         FCounts[LaneBlock::HitsBit + hits] += one;
         for (std::uint64_t numbers = word & ~std::uint64_t{0xFF}; numbers != 0;
              numbers &= numbers - 1)
             FCounts[static_cast<std::size_t>(std::countr_zero(numbers))] += one;
     }
-    std::size_t FLanes;
     DrawSink* FSink;
     std::array<std::uint64_t, 6> FBet{};
-    // By lane, so that successive counts go to different places and wait for no other.
-    std::array<std::array<std::uint64_t, 7>, LaneBlock::MaxLanes> FSuccessions{};
-    std::array<std::uint64_t, LaneBlock::MaxLanes> FLaneLast{};
     std::array<std::uint64_t, LaneBlock::Bits> FCounts{};
     PairCounts FPairs;
 };
@@ -316,7 +293,7 @@ StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tal
     if (path == WalkPath::Avx2 && !Avx2Available())
         path = WalkPath::Interleaved;
     const int lanes = LanesOf(path);
-    WordCounts counts(tally.Table(), static_cast<std::size_t>(lanes), sink);
+    WordCounts counts(tally.Table(), sink);
     const std::uint64_t laneSteps = length / static_cast<std::uint64_t>(lanes);
     std::array<std::uint64_t, LaneBlock::MaxLanes> begin{}, end{}, exit{};
     LaneBlock block;
@@ -346,7 +323,7 @@ StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tal
         CountedChain chain(counts,
                            {RandomGenerator(static_cast<std::uint32_t>(block.State[j])),
                             begin[j] + block.Steps, block.Draw[j]},
-                           1, counts.LastInLane(j));
+                           1, block.Last[j]);
         if (block.Draw[j] != 0)
             chain.Take();
         while (chain.At() < end[j])

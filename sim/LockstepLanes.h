@@ -10,7 +10,8 @@
 // one candidate each per step, so that their independent multiplications fill the multiplier's
 // pipeline where one chain waits for each result. Each lane draws as Draw does (every
 // candidate takes a step, a repeat is thrown away) and counts its finished draws from their
-// set of numbers: the hits as a population count of the set with the bet, the numbers in
+// set of numbers: the hits as a population count of the set with the bet, the numbers it
+// shares with the lane's draw before it as a population count too, and everything in
 // bit-sliced counters (one bit of every number's count per word).
 //
 // The same loop is compiled twice: for general registers (Ops::V is one 64-bit lane) and, in
@@ -22,7 +23,9 @@
 struct LaneBlock {
     static constexpr int MaxLanes = 16;
     // A draw's word: how many numbers it holds in the low byte, bit n + 7 for each number n,
-    // and once finished, bit 57 + k for k hits.
+    // and once finished, bit 57 + k for k hits, and in the low byte bit k for k numbers shared
+    // with the lane's draw before it (none for the lane's first draw).
+    static constexpr int SharedBit = 0;
     static constexpr int NumbersBit = 8;
     static constexpr int HitsBit = 57;
     static constexpr int Bits = 64;
@@ -34,6 +37,8 @@ struct LaneBlock {
     // By lane: the generator's state (low 32 bits) and the word of the draw under way.
     std::uint64_t State[MaxLanes] = {};
     std::uint64_t Draw[MaxLanes] = {};
+    // By lane: the word of the last draw finished, 0 for none.
+    std::uint64_t Last[MaxLanes] = {};
     // Bet[k] holds the numbers (as a word) that stand on more than k bet lines; BetPlanes of
     // them are not empty. A draw's hits are the sum of its numbers in each.
     std::uint64_t Bet[6] = {};
@@ -73,12 +78,15 @@ template <class Ops, int Packs>
     const V zero{};
     const V lowByte = zero + 0xFF;
     const V six = zero + 6;
+    const V sharedBase = zero + (std::uint64_t{1} << LaneBlock::SharedBit);
+    const V numbers = zero + (((std::uint64_t{1} << 49) - 1) << LaneBlock::NumbersBit);
     const V numbersBase = zero + (std::uint64_t{1} << LaneBlock::NumbersBit);
     const V hitsBase = zero + (std::uint64_t{1} << LaneBlock::HitsBit);
 
-    V state[Packs], draw[Packs];
+    V state[Packs], draw[Packs], last[Packs];
     std::memcpy(state, block.State, sizeof(state));
     std::memcpy(draw, block.Draw, sizeof(draw));
+    std::memcpy(last, block.Last, sizeof(last));
     V bet[6];
     for (int k = 0; k < 6; ++k)
         bet[k] = zero + block.Bet[k];
@@ -108,8 +116,13 @@ template <class Ops, int Packs>
             V hits = zero;
             for (int k = 0; k < betPlanes; ++k)
                 hits += Ops::Popcount(finished[p] & bet[k]);
+            const V shared = Ops::Popcount(finished[p] & last[p] & numbers);
+            const V word = Ops::AndNot(lowByte, finished[p]) | (hitsBase << hits) |
+                           Ops::AndNot(Ops::Equal(last[p], zero), sharedBase << shared);
             // A finished draw is never empty; no draw, no word.
-            finished[p] |= Ops::AndNot(Ops::Equal(finished[p], zero), hitsBase << hits);
+            const V none = Ops::Equal(finished[p], zero);
+            finished[p] = Ops::AndNot(none, word);
+            last[p] = finished[p] | (last[p] & none);
         }
     };
 
@@ -162,6 +175,7 @@ template <class Ops, int Packs>
 
     std::memcpy(block.State, state, sizeof(state));
     std::memcpy(block.Draw, draw, sizeof(draw));
+    std::memcpy(block.Last, last, sizeof(last));
 }
 
 // The packs each path walks: four chains in general registers, four AVX2 registers of four.
