@@ -36,20 +36,22 @@ QJsonArray Array(const QJsonValue& value, const QString& name, qsizetype size) {
     return value.toArray();
 }
 
-// The "observed" counts of a report's array, each at most `draws`, checked to add up to
-// `perDraw` times the draws, or to the draws less one for `perDraw` 0 (the pairs of successive
-// draws). `name(i)` is the item's expected name in its `key`.
+// The "observed" counts of an array of the object (named `at` + `array` in messages), each at
+// most `draws`, checked to add up to `perDraw` times the draws, or to the draws less one for
+// `perDraw` 0 (the pairs of successive draws). `name(i)` is the item's expected name in its
+// `key`.
 template <std::size_t Size, class Name>
-std::array<std::uint64_t, Size> Observed(const QJsonObject& report, const QString& array,
-                                         const QString& key, Name name, std::size_t size,
-                                         std::uint64_t draws, std::uint64_t perDraw) {
+std::array<std::uint64_t, Size>
+Observed(const QJsonObject& object, const QString& at, const QString& array, const QString& key,
+         Name name, std::size_t size, std::uint64_t draws, std::uint64_t perDraw) {
     const std::uint64_t total = perDraw != 0 ? perDraw * draws : draws - (draws != 0);
     std::array<std::uint64_t, Size> counts{};
-    const QJsonArray items = Array(Field(report, array, {}), array, static_cast<qsizetype>(size));
+    const QJsonArray items =
+        Array(Field(object, array, at), at + array, static_cast<qsizetype>(size));
     // Each count at most draws <= 10^18, their sum checked as it grows: no overflow.
     std::uint64_t sum = 0;
     for (std::size_t i = 0; i < size; ++i) {
-        const QString where = QStringLiteral("%1[%2].").arg(array).arg(i);
+        const QString where = QStringLiteral("%1%2[%3].").arg(at, array).arg(i);
         const QJsonObject item = items[static_cast<qsizetype>(i)].toObject();
         if (Field(item, key, where).toVariant().toString() != name(i))
             Fail(QStringLiteral("%1%2 n'est pas %3").arg(where, key, name(i)));
@@ -61,15 +63,46 @@ std::array<std::uint64_t, Size> Observed(const QJsonObject& report, const QStrin
         counts[i + (Size == 50 ? 1 : 0)] = observed;
     }
     if (sum != total && perDraw == 0)
-        Fail(QStringLiteral("les comptes de %1 ne font pas les %2 paires de tirages successifs")
-                 .arg(array)
+        Fail(QStringLiteral("les comptes de %1%2 ne font pas les %3 paires de tirages successifs")
+                 .arg(at, array)
                  .arg(total));
     if (sum != total)
-        Fail(QStringLiteral("les comptes de %1 ne font pas %2 fois les %3 tirages")
-                 .arg(array)
+        Fail(QStringLiteral("les comptes de %1%2 ne font pas %3 fois les %4 tirages")
+                 .arg(at, array)
                  .arg(perDraw)
                  .arg(draws));
     return counts;
+}
+
+QString Index(std::size_t i) {
+    return QString::number(i);
+}
+
+// A bet's keys (`at` names the object in messages): its lines as given, read as the window
+// reads them, their values, and its hits, which add up to the draws.
+BetCounts ReadBet(const QJsonObject& object, const QString& at, std::uint64_t draws) {
+    BetCounts bet;
+    const QJsonValue lines = Field(object, "bet", at);
+    if (!lines.isArray() || lines.toArray().size() > MaxBetLines)
+        Fail(QStringLiteral("%1bet n'est pas un tableau d'au plus %2 lignes")
+                 .arg(at)
+                 .arg(MaxBetLines));
+    for (const QJsonValue& line : lines.toArray()) {
+        if (!line.isString() || line.toString().size() > MaxBetLineLength)
+            Fail(QStringLiteral("%1bet n'a pas que des lignes d'au plus %2 caractères")
+                     .arg(at)
+                     .arg(MaxBetLineLength));
+        bet.Lines << line.toString();
+    }
+    bet.Bet = ReadBetLines(bet.Lines);
+    QJsonArray values;
+    for (const std::int32_t value : bet.Bet)
+        values.append(value);
+    if (Field(object, "bet_values", at) != values)
+        Fail(QStringLiteral("%1bet_values ne sont pas les valeurs de %1bet").arg(at));
+    bet.Hits = Observed<7>(object, at, "hits", "k", Index,
+                           static_cast<std::size_t>(bet.Lines.size()) + 1, draws, 1);
+    return bet;
 }
 
 } // namespace
@@ -88,8 +121,6 @@ SimReport ReadResumeReport(const QByteArray& json) {
     const QJsonObject object = document.object();
     if (object.contains("full_cycle"))
         Fail(QStringLiteral("un rapport de --full-cycle ne se poursuit pas"));
-    if (object.contains("bets"))
-        Fail(QStringLiteral("un rapport de --bets ne se poursuit pas"));
 
     SimReport report;
     constexpr std::uint64_t MaxState = 0xFFFFFFFFu;
@@ -103,29 +134,26 @@ SimReport ReadResumeReport(const QByteArray& json) {
         Fail(QStringLiteral("interrompu pendant --skip, il n'a compté aucun tirage : relancez-le"));
     const std::uint64_t draws = Whole(Field(object, "draws", {}), "draws", MaxRunDraws);
 
-    const QJsonValue lines = Field(object, "bet", {});
-    if (!lines.isArray() || lines.toArray().size() > MaxBetLines)
-        Fail(QStringLiteral("bet n'est pas un tableau d'au plus %1 lignes").arg(MaxBetLines));
-    for (const QJsonValue& line : lines.toArray()) {
-        if (!line.isString() || line.toString().size() > MaxBetLineLength)
-            Fail(QStringLiteral("bet n'a pas que des lignes d'au plus %1 caractères")
-                     .arg(MaxBetLineLength));
-        report.BetLines << line.toString();
+    // One bet, or the bets of --bets, each with its hits; the other counts are the draws'.
+    std::array<std::uint64_t, 7> hits{};
+    if (object.contains("bets")) {
+        const QJsonValue bets = object["bets"];
+        if (!bets.isArray() || bets.toArray().isEmpty() || bets.toArray().size() > MaxBets)
+            Fail(QStringLiteral("bets n'est pas un tableau de 1 à %1 paris").arg(MaxBets));
+        report.Bets.emplace();
+        hits[0] = draws; // the shared counts: no bet, so every draw 0 hits
+        for (qsizetype b = 0; b < bets.toArray().size(); ++b)
+            report.Bets->push_back(
+                ReadBet(bets.toArray()[b].toObject(), QStringLiteral("bets[%1].").arg(b), draws));
+    } else {
+        BetCounts bet = ReadBet(object, {}, draws);
+        report.BetLines = bet.Lines;
+        report.Bet = bet.Bet;
+        hits = bet.Hits;
     }
-    report.Bet = ReadBetLines(report.BetLines);
-    QJsonArray values;
-    for (const std::int32_t value : report.Bet)
-        values.append(value);
-    if (Field(object, "bet_values", {}) != values)
-        Fail(QStringLiteral("bet_values ne sont pas les valeurs de bet"));
 
-    const auto number = [](std::size_t i) {
-        return QString::number(i);
-    };
-    const auto hits = Observed<7>(object, "hits", "k", number,
-                                  static_cast<std::size_t>(report.BetLines.size()) + 1, draws, 1);
     const auto numbers = Observed<50>(
-        object, "numbers", "number", [](std::size_t i) { return QString::number(i + 1); }, 49,
+        object, {}, "numbers", "number", [](std::size_t i) { return QString::number(i + 1); }, 49,
         draws, 6);
     std::vector<QString> pairNames;
     for (int a = 1; a <= 49; ++a) {
@@ -133,9 +161,10 @@ SimReport ReadResumeReport(const QByteArray& json) {
             pairNames.push_back(QStringLiteral("%1-%2").arg(a).arg(b));
     }
     const auto pairs = Observed<PairCount>(
-        object, "pairs", "pair", [&](std::size_t i) { return pairNames[i]; }, PairCount, draws, 15);
+        object, {}, "pairs", "pair", [&](std::size_t i) { return pairNames[i]; }, PairCount, draws,
+        15);
     // n draws make n - 1 pairs of successive draws; the last draw goes on with the next run.
-    const auto successions = Observed<7>(object, "successive", "k", number, 7, draws, 0);
+    const auto successions = Observed<7>(object, {}, "successive", "k", Index, 7, draws, 0);
     report.Counts = DrawTally(HitTableOf(report.Bet), hits, numbers, pairs, successions);
     const QJsonValue last = Field(object, "last_draw", {});
     if (draws == 0 && !last.isNull())

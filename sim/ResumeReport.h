@@ -6,11 +6,12 @@
 
 #include <QByteArray>
 
-// The largest report --resume reads: a report of one bet takes some 250 kB.
+// The largest report --resume reads: a report of one bet takes some 250 kB, of 1,000 bets
+// some 2 MB.
 inline constexpr qsizetype MaxResumeBytes = 16 * 1024 * 1024;
 
 // The run a JSON report of loto-sim describes, its counts restored, ready to go on from its
 // end state. The text comes from outside: anything but a whole, consistent report of one
-// bet (counts that add up, a bet that reads as its values) raises std::runtime_error with
-// the reason in French.
+// bet or of --bets (counts that add up, bets that read as their values) raises
+// std::runtime_error with the reason in French.
 SimReport ReadResumeReport(const QByteArray& json);

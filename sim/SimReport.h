@@ -27,6 +27,9 @@ struct CycleFacts {
     std::uint64_t MemoryBytes = 0;
 };
 
+// The most bets --bets reads.
+inline constexpr qsizetype MaxBets = 1000;
+
 // One bet of --bets: its lines as given, their values, and the draws that gave it each count
 // of hits.
 struct BetCounts {

@@ -267,7 +267,6 @@ QStringList ReadBetFile(const QString& fileName) {
 
 // The most bets --bets reads: each costs every draw a little, and every chunk of the run
 // keeps their counts.
-constexpr qsizetype MaxBets = 1000;
 // A line of --bets holds at most six items of MaxBetLineLength characters and their commas.
 constexpr qsizetype MaxBetsLineLength = MaxBetLines * (MaxBetLineLength + 1);
 
@@ -464,6 +463,8 @@ int Run(QCommandLineParser& parser) {
             throw UsageFault{QStringLiteral("--resume reprend le pari du rapport : pas de pari "
                                             "en arguments")};
         const SimReport resumed = ResumeFrom(parser.value("resume"));
+        if (resumed.Bets && parser.isSet("dump"))
+            throw UsageFault{QStringLiteral("un rapport de --bets se poursuit sans --dump")};
         if (report.RequestedDraws > MaxRunDraws - resumed.Counts.Draws())
             throw UsageFault{QStringLiteral("--resume et --draws comptent au plus %1 tirages en "
                                             "tout")
@@ -472,6 +473,7 @@ int Run(QCommandLineParser& parser) {
         report.Skip = resumed.Skip;
         report.SkippedDraws = resumed.SkippedDraws;
         report.BetLines = resumed.BetLines;
+        report.Bets = resumed.Bets;
         resumedCounts = resumed.Counts;
         resumedLast = resumed.LastDraw;
         resumedState = resumed.EndState;
@@ -553,8 +555,12 @@ int Run(QCommandLineParser& parser) {
             [&] { return RunDraws(state, report.RequestedDraws, BetsTally(tables), settings); },
             stepsDone, static_cast<double>(report.RequestedDraws) * StepsPerDraw, quiet);
         report.Counts = run.Counts.Shared();
-        for (std::size_t b = 0; b < report.Bets->size(); ++b)
-            (*report.Bets)[b].Hits = run.Counts.HitsOf(b);
+        for (std::size_t b = 0; b < report.Bets->size(); ++b) {
+            // Added to a resumed report's hits.
+            std::array<std::uint64_t, 7>& hits = (*report.Bets)[b].Hits;
+            for (std::size_t k = 0; k < hits.size(); ++k)
+                hits[k] += run.Counts.HitsOf(b)[k];
+        }
         report.LastDraw = run.LastDraw;
         report.EndState = run.EndState;
         complete = run.Complete;

@@ -760,6 +760,40 @@ TEST(Resume, GoesOnAsOneRunOfAllTheDraws) {
               RunSim({"-n", QString::number(done + 1000), "--format", "json", "1", "2", "3"}).Out);
 }
 
+// The bets of --bets go on too, each with its hits, and only without --dump.
+TEST(Resume, ABetsReportGoesOnAsOneRun) {
+    QTemporaryDir dir;
+    const QString bets = WriteFile(dir, "bets.txt", "7, 8\n1,2,3,4,5,6\n49,49\n");
+    const QStringList start{"--format", "json", "--bets", bets};
+    const Outcome first = RunSim(start + QStringList{"-n", "3000"});
+    const QString saved = SaveReport(dir, "first.json", first.Out.toUtf8());
+    const Outcome resumed = RunSim({"--resume", saved, "-n", "4000", "--format", "json"});
+    ASSERT_EQ(resumed.ExitCode, 0) << resumed.Err.toStdString();
+    EXPECT_EQ(resumed.Out, RunSim(start + QStringList{"-n", "7000"}).Out);
+
+    const Outcome dumped = RunSim({"--resume", saved, "--dump", dir.filePath("d.csv")});
+    EXPECT_EQ(dumped.ExitCode, 2);
+    EXPECT_TRUE(dumped.Err.startsWith("loto-sim : un rapport de --bets se poursuit sans --dump\n"))
+        << dumped.Err.toStdString();
+
+    QJsonObject report = Json(first.Out);
+    QJsonArray items = report["bets"].toArray();
+    QJsonObject second = items[1].toObject();
+    QJsonArray hits = second["hits"].toArray();
+    QJsonObject none = hits[0].toObject();
+    none["observed"] = none["observed"].toInteger() + 1;
+    hits[0] = none;
+    second["hits"] = hits;
+    items[1] = second;
+    report["bets"] = items;
+    const Outcome hostile = RunSim(
+        {"--resume", SaveReport(dir, "bad.json", QJsonDocument(report).toJson()), "-n", "1"});
+    EXPECT_EQ(hostile.ExitCode, 2);
+    EXPECT_TRUE(hostile.Err.endsWith(
+        " : les comptes de bets[1].hits ne font pas 1 fois les 3000 tirages\n"))
+        << hostile.Err.toStdString();
+}
+
 struct HostileCase {
     const char* name;
     std::function<void(QJsonObject&)> change; // applied to a good report
