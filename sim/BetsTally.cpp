@@ -3,6 +3,7 @@
 #include "BetsTally.h"
 
 #include <algorithm>
+#include <bit>
 
 BetsTally::BetsTally(const std::vector<HitTable>& bets)
     : FBets(bets.size())
@@ -21,6 +22,36 @@ BetsTally& BetsTally::operator+=(const BetsTally& other) noexcept {
             FHits[b][k] += other.FHits[b][k];
     }
     return *this;
+}
+
+namespace {
+
+// The numbers of a lane's word (bit n + 7 for the number n), in increasing order.
+TDraw NumbersOfWord(std::uint64_t word) noexcept {
+    TDraw draw{};
+    std::uint64_t numbers = word >> DrawSink::NumbersShift;
+    for (std::uint8_t& number : draw) {
+        number = static_cast<std::uint8_t>(std::countr_zero(numbers) + 1);
+        numbers &= numbers - 1;
+    }
+    return draw;
+}
+
+} // namespace
+
+void BetsTally::Add(std::span<const std::uint64_t> words) {
+    for (const std::uint64_t word : words) {
+        if (word != 0)
+            CountHits(NumbersOfWord(word), 1);
+    }
+}
+
+void BetsTally::Remove(std::uint64_t word) {
+    CountHits(NumbersOfWord(word), ~std::uint64_t{0});
+}
+
+StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, BetsTally& tally) {
+    return CountSteps(state, length, tally.FShared, &tally);
 }
 
 std::array<std::uint64_t, 7> BetsTally::HitsOf(std::size_t bet) const noexcept {
