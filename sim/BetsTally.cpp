@@ -5,36 +5,41 @@
 #include <algorithm>
 #include <bit>
 
+namespace {
+
+constexpr std::size_t Block = 16;
+// A byte counter takes at most this many draws before they go into the totals.
+constexpr unsigned MaxRecentDraws = 255;
+
+} // namespace
+
 BetsTally::BetsTally(const std::vector<HitTable>& bets)
     : FBets(bets.size())
-    , FLines(50 * bets.size())
+    , FStride((bets.size() + Block - 1) / Block * Block)
+    , FLines(50 * FStride)
+    , FRecent(7 * FStride)
     , FHits(bets.size()) {
     for (std::size_t b = 0; b < bets.size(); ++b) {
         for (std::size_t number = 1; number <= 49; ++number)
-            FLines[number * FBets + b] = bets[b][number];
+            FLines[number * FStride + b] = bets[b][number];
     }
 }
 
 BetsTally& BetsTally::operator+=(const BetsTally& other) noexcept {
     FShared += other.FShared;
     for (std::size_t b = 0; b < FHits.size(); ++b) {
-        for (std::size_t k = 0; k < FHits[b].size(); ++k)
-            FHits[b][k] += other.FHits[b][k];
+        const std::array<std::uint64_t, 7> hits = other.HitsOf(b);
+        for (std::size_t k = 0; k < hits.size(); ++k)
+            FHits[b][k] += hits[k];
     }
     return *this;
 }
 
 namespace {
 
-// The numbers of a lane's word (bit n + 7 for the number n), in increasing order.
-TDraw NumbersOfWord(std::uint64_t word) noexcept {
-    TDraw draw{};
-    std::uint64_t numbers = word >> DrawSink::NumbersShift;
-    for (std::uint8_t& number : draw) {
-        number = static_cast<std::uint8_t>(std::countr_zero(numbers) + 1);
-        numbers &= numbers - 1;
-    }
-    return draw;
+// The numbers of a lane's word (bit n + 7 for the number n) as bits 1..49.
+std::uint64_t NumbersOfWord(std::uint64_t word) noexcept {
+    return (word >> DrawSink::NumbersShift & ((std::uint64_t{1} << 49) - 1)) << 1;
 }
 
 } // namespace
@@ -42,12 +47,12 @@ TDraw NumbersOfWord(std::uint64_t word) noexcept {
 void BetsTally::Add(std::span<const std::uint64_t> words) {
     for (const std::uint64_t word : words) {
         if (word != 0)
-            CountHits(NumbersOfWord(word), 1);
+            AddHits(NumbersOfWord(word));
     }
 }
 
 void BetsTally::Remove(std::uint64_t word) {
-    CountHits(NumbersOfWord(word), ~std::uint64_t{0});
+    RemoveHits(NumbersOfWord(word));
 }
 
 StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, BetsTally& tally) {
@@ -55,23 +60,51 @@ StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, BetsTally& tal
 }
 
 std::array<std::uint64_t, 7> BetsTally::HitsOf(std::size_t bet) const noexcept {
-    return FHits[bet];
+    std::array<std::uint64_t, 7> hits = FHits[bet];
+    for (std::size_t k = 0; k < hits.size(); ++k)
+        hits[k] += FRecent[k * FStride + bet];
+    return hits;
 }
 
-void BetsTally::CountHits(const TDraw& draw, std::uint64_t one) noexcept {
-    // The hits of a block of bets first, six rows of bytes added into a local array that the
-    // counters cannot alias, so that the additions go by whole vector registers.
-    constexpr std::size_t Block = 64;
-    std::array<std::uint8_t, Block> hits;
-    for (std::size_t first = 0; first < FBets; first += Block) {
-        const std::size_t count = std::min(Block, FBets - first);
-        const std::uint8_t* rows[6];
-        for (std::size_t k = 0; k < 6; ++k)
-            rows[k] = FLines.data() + draw[k] * FBets + first;
-        for (std::size_t i = 0; i < count; ++i)
-            hits[i] = static_cast<std::uint8_t>(rows[0][i] + rows[1][i] + rows[2][i] + rows[3][i] +
-                                                rows[4][i] + rows[5][i]);
-        for (std::size_t i = 0; i < count; ++i)
-            FHits[first + i][hits[i]] += one;
+void BetsTally::AddHits(std::uint64_t numbers) noexcept {
+    const std::uint8_t* rows[6];
+    for (const std::uint8_t*& row : rows) {
+        row = FLines.data() + static_cast<std::size_t>(std::countr_zero(numbers)) * FStride;
+        numbers &= numbers - 1;
     }
+    // A block of bets at a time, its hits in a local array that the counters cannot alias, so
+    // that the additions and comparisons go by whole vector registers.
+    for (std::size_t first = 0; first < FStride; first += Block) {
+        std::uint8_t hits[Block];
+        for (std::size_t i = 0; i < Block; ++i)
+            hits[i] = static_cast<std::uint8_t>(rows[0][first + i] + rows[1][first + i] +
+                                                rows[2][first + i] + rows[3][first + i] +
+                                                rows[4][first + i] + rows[5][first + i]);
+#pragma GCC unroll 7
+        for (std::uint8_t k = 0; k <= 6; ++k) {
+            std::uint8_t* recent = FRecent.data() + k * FStride + first;
+            for (std::size_t i = 0; i < Block; ++i)
+                recent[i] = static_cast<std::uint8_t>(recent[i] + (hits[i] == k));
+        }
+    }
+    if (++FRecentDraws == MaxRecentDraws)
+        MoveRecentToTotals();
+}
+
+void BetsTally::RemoveHits(std::uint64_t numbers) noexcept {
+    for (std::size_t b = 0; b < FBets; ++b) {
+        unsigned hits = 0;
+        for (std::uint64_t left = numbers; left != 0; left &= left - 1)
+            hits += FLines[static_cast<std::size_t>(std::countr_zero(left)) * FStride + b];
+        --FHits[b][hits];
+    }
+}
+
+void BetsTally::MoveRecentToTotals() noexcept {
+    for (std::size_t b = 0; b < FBets; ++b) {
+        for (std::size_t k = 0; k < 7; ++k)
+            FHits[b][k] += FRecent[k * FStride + b];
+    }
+    std::fill(FRecent.begin(), FRecent.end(), std::uint8_t{0});
+    FRecentDraws = 0;
 }

@@ -11,8 +11,10 @@
 
 // The counts of a stretch of draws for many bets at once: the numbers and pairs once, and
 // for each bet how many draws gave each count of hits. The bets' hits of a draw are six rows
-// of a table added together, the rows of the numbers drawn, a byte per bet. Long stretches go
-// through the interleaved lanes, which show it their draws.
+// of a table added together, the rows of the numbers drawn, a byte per bet; each count of hits
+// then adds the bets that got it into a row of byte counters, sixteen bets at a time, which
+// go into the totals every 255 draws. Long stretches go through the interleaved lanes, which
+// show it their draws.
 class BetsTally : private DrawSink {
 public:
     explicit BetsTally(const std::vector<HitTable>& bets = {});
@@ -20,12 +22,12 @@ public:
     // A draw, and the draw after it for the counts of successive draws.
     void Add(const TDraw& draw, const TDraw& next) noexcept {
         FShared.Add(draw, next);
-        CountHits(draw, 1);
+        AddHits(NumbersOf(draw));
     }
     // Takes back a draw added before.
     void Remove(const TDraw& draw, const TDraw& next) noexcept {
         FShared.Remove(draw, next);
-        CountHits(draw, ~std::uint64_t{0});
+        RemoveHits(NumbersOf(draw));
     }
     void RemoveSuccession(const TDraw& before, const TDraw& after) noexcept {
         FShared.RemoveSuccession(before, after);
@@ -43,13 +45,21 @@ public:
 private:
     void Add(std::span<const std::uint64_t> words) override;
     void Remove(std::uint64_t word) override;
-    // Adds one for the draw, or subtracts one through unsigned wrap-around.
-    void CountHits(const TDraw& draw, std::uint64_t one) noexcept;
+    // The numbers drawn as bits 1..49, as NumbersOf gives them.
+    void AddHits(std::uint64_t numbers) noexcept;
+    // Rare (the runner's joins): subtracts one through unsigned wrap-around.
+    void RemoveHits(std::uint64_t numbers) noexcept;
+    void MoveRecentToTotals() noexcept;
 
     DrawTally FShared;
     std::size_t FBets;
-    // Row n, bet b: FLines[n * FBets + b], the bet lines of b that hold n (row 0 unused).
+    std::size_t FStride; // the bets rounded up to whole blocks of sixteen
+    // Row n, bet b: FLines[n * FStride + b], the bet lines of b that hold n (row 0 unused).
     std::vector<std::uint8_t> FLines;
+    // Row k, bet b: FRecent[k * FStride + b], draws added since FHits last took them that gave
+    // b k hits.
+    std::vector<std::uint8_t> FRecent;
+    unsigned FRecentDraws = 0;
     std::vector<std::array<std::uint64_t, 7>> FHits;
 };
 
