@@ -61,8 +61,8 @@ BENCHMARK(StraightforwardLoop<true>)->Name("BM_StraightforwardLoopWithPairs");
 
 // Stretches of 2^20 steps, as the runner hands them over, by each path.
 void BM_CountSteps(benchmark::State& state, WalkPath path) {
-    if (path == WalkPath::Avx2 && !Avx2Available()) {
-        state.SkipWithError("no AVX2 here");
+    if (!PathAvailable(path)) {
+        state.SkipWithError("not on this processor");
         return;
     }
     DrawTally tally(SixNumbers);
@@ -82,6 +82,7 @@ void BM_CountSteps(benchmark::State& state, WalkPath path) {
 BENCHMARK_CAPTURE(BM_CountSteps, one_chain, WalkPath::OneChain);
 BENCHMARK_CAPTURE(BM_CountSteps, interleaved, WalkPath::Interleaved);
 BENCHMARK_CAPTURE(BM_CountSteps, avx2, WalkPath::Avx2);
+BENCHMARK_CAPTURE(BM_CountSteps, avx512, WalkPath::Avx512);
 
 // Draw and count on one core, without the runner.
 void BM_CountingLoop(benchmark::State& state) {

@@ -241,6 +241,8 @@ std::uint32_t StateAt(std::uint32_t state, std::uint64_t steps) noexcept {
 
 int LanesOf(WalkPath path) noexcept {
     switch (path) {
+    case WalkPath::Avx512:
+        return Lockstep::Avx512Lanes;
     case WalkPath::Avx2:
         return Lockstep::Avx2Lanes;
     case WalkPath::Interleaved:
@@ -251,26 +253,49 @@ int LanesOf(WalkPath path) noexcept {
 }
 
 void WalkLanes([[maybe_unused]] WalkPath path, LaneBlock& block) {
-#ifdef LOTO_AVX2_LANES
+#ifdef LOTO_X86_LANES
+    if (path == WalkPath::Avx512)
+        return Lockstep::WalkAvx512(block);
     if (path == WalkPath::Avx2)
         return Lockstep::WalkAvx2(block);
 #endif
     Lockstep::WalkPortable(block);
 }
 
+// The widest lanes the processor has, for a stretch long enough to fill them.
+WalkPath BestPath(std::uint64_t length) noexcept {
+    static const bool avx512 = PathAvailable(WalkPath::Avx512);
+    static const bool avx2 = PathAvailable(WalkPath::Avx2);
+    if (avx512 && length >= Lockstep::Avx512Lanes * MinLaneSteps)
+        return WalkPath::Avx512;
+    if (avx2 && length >= Lockstep::Avx2Lanes * MinLaneSteps)
+        return WalkPath::Avx2;
+    return length >= Lockstep::PortableLanes * MinLaneSteps ? WalkPath::Interleaved
+                                                            : WalkPath::OneChain;
+}
+
 } // namespace
 
-bool Avx2Available() noexcept {
-#ifdef LOTO_AVX2_LANES
+bool PathAvailable(WalkPath path) noexcept {
     // Also false where the system does not keep the AVX registers.
-    return __builtin_cpu_supports("avx2");
+    switch (path) {
+#ifdef LOTO_X86_LANES
+    case WalkPath::Avx512:
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vpopcntdq");
+    case WalkPath::Avx2:
+        return __builtin_cpu_supports("avx2");
 #else
-    return false;
+    case WalkPath::Avx512:
+    case WalkPath::Avx2:
+        return false;
 #endif
+    default:
+        return true;
+    }
 }
 
 bool SetWalkPath(WalkPath path) noexcept {
-    if (path == WalkPath::Avx2 && !Avx2Available())
+    if (!PathAvailable(path))
         return false;
     ChosenPath.store(path, std::memory_order_relaxed);
     return true;
@@ -279,19 +304,15 @@ bool SetWalkPath(WalkPath path) noexcept {
 StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tally,
                        DrawSink* sink) {
     WalkPath path = ChosenPath.load(std::memory_order_relaxed);
-    if (path == WalkPath::Best) {
-        static const bool avx2 = Avx2Available();
-        path = avx2 && length >= Lockstep::Avx2Lanes * MinLaneSteps ? WalkPath::Avx2
-               : length >= Lockstep::PortableLanes * MinLaneSteps   ? WalkPath::Interleaved
-                                                                    : WalkPath::OneChain;
-    }
-    return CountSteps(state, length, tally, path, sink);
+    return CountSteps(state, length, tally, path == WalkPath::Best ? BestPath(length) : path, sink);
 }
 
 StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tally, WalkPath path,
                        DrawSink* sink) {
-    if (path == WalkPath::Avx2 && !Avx2Available())
+    if (!PathAvailable(path))
         path = WalkPath::Interleaved;
+    if (path == WalkPath::Best)
+        path = BestPath(length);
     const int lanes = LanesOf(path);
     WordCounts counts(tally.Table(), sink);
     const std::uint64_t laneSteps = length / static_cast<std::uint64_t>(lanes);

@@ -18,19 +18,22 @@
 // first draws; a walk that does not meet inside the lane is walked out to the lane's end.
 //
 // What depends on the machine: the lanes' loop (LockstepLanes.h) runs as four chains in
-// general registers anywhere, and as sixteen lanes in four AVX2 registers on x86 processors
-// that have AVX2 (LockstepAvx2.cpp, the only file compiled for AVX2, called after asking the
-// processor). AVX2 because a lane needs, on 64-bit lanes, the 32 by 32 bit multiplication
-// (vpmuludq), a shift by a different count in each lane (vpsllvq, for the number's bit) and
-// a comparison: the baseline's SSE2 lacks the last two. The build itself targets the baseline
-// instruction set, so that the program runs on every x86-64 processor.
+// general registers anywhere, as sixteen lanes in four AVX2 registers on x86 processors that
+// have AVX2 (LockstepAvx2.cpp, the only file compiled for AVX2), and as thirty-two lanes in
+// four AVX-512 registers on those that have AVX-512 F and its population count, VPOPCNTDQ
+// (LockstepAvx512.cpp, the only file compiled for AVX-512); each is called after asking the
+// processor. AVX2 at least because a lane needs, on 64-bit lanes, the 32 by 32 bit
+// multiplication (vpmuludq), a shift by a different count in each lane (vpsllvq, for the
+// number's bit) and a comparison: the baseline's SSE2 lacks the last two. The build itself
+// targets the baseline instruction set, so that the program runs on every x86-64 processor.
 
 enum class WalkPath {
-    Best,        // AVX2 lanes where the processor has them, else the interleaved chains;
-                 // one chain for a short stretch
+    Best,        // the widest lanes the processor has, else the interleaved chains; one
+                 // chain for a short stretch
     OneChain,    // one chain, one draw after the other
     Interleaved, // chains side by side in general registers
-    Avx2,        // lanes in AVX2 registers; the interleaved chains where Avx2Available() is false
+    Avx2,        // lanes in AVX2 registers; the interleaved chains where the processor lacks it
+    Avx512,      // lanes in AVX-512 registers; the same
 };
 
 struct StepsWalked {
@@ -62,8 +65,9 @@ StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tal
 StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tally, WalkPath path,
                        DrawSink* sink = nullptr);
 
-bool Avx2Available() noexcept;
+// False for a path of processor-specific lanes where the processor lacks them.
+bool PathAvailable(WalkPath path) noexcept;
 
 // The path CountSteps takes when given none, for all threads: Best unless tests or
-// benchmarks choose one. False (and no change) for Avx2 where the processor lacks it.
+// benchmarks choose one. False (and no change) where the path is not available.
 bool SetWalkPath(WalkPath path) noexcept;

@@ -14,14 +14,15 @@
 // shares with the lane's draw before it as a population count too, and everything in
 // bit-sliced counters (one bit of every number's count per word).
 //
-// The same loop is compiled twice: for general registers (Ops::V is one 64-bit lane) and, in
-// LockstepAvx2.cpp alone, for AVX2 (Ops::V holds four lanes). Only Ops differs: the 32-bit
-// multiplication, the comparison, the population count and the and-not. So that no code
-// compiled for AVX2 is shared with the rest of the program, this header includes nothing that
-// another file could also instantiate.
+// The same loop is compiled three times: for general registers (Ops::V is one 64-bit lane),
+// in LockstepAvx2.cpp alone for AVX2 (Ops::V holds four lanes), and in LockstepAvx512.cpp
+// alone for AVX-512 (eight lanes). Only Ops differs: the 32-bit multiplication, the
+// comparison, the population count and the and-not. So that no code compiled for AVX2 or
+// AVX-512 is shared with the rest of the program, this header includes nothing that another
+// file could also instantiate.
 
 struct LaneBlock {
-    static constexpr int MaxLanes = 16;
+    static constexpr int MaxLanes = 32;
     // A draw's word: how many numbers it holds in the low byte, bit n + 7 for each number n,
     // and once finished, bit 57 + k for k hits, and in the low byte bit k for k numbers shared
     // with the lane's draw before it (none for the lane's first draw).
@@ -178,11 +179,15 @@ template <class Ops, int Packs>
     std::memcpy(block.Last, last, sizeof(last));
 }
 
-// The packs each path walks: four chains in general registers, four AVX2 registers of four.
+// The packs each path walks: four chains in general registers, four AVX2 registers of four,
+// four AVX-512 registers of eight.
 inline constexpr int PortableLanes = 4;
 inline constexpr int Avx2Lanes = 16;
+inline constexpr int Avx512Lanes = 32;
 void WalkPortable(LaneBlock& block);
 // Only where the processor has AVX2 (LockstepAvx2.cpp).
 void WalkAvx2(LaneBlock& block);
+// Only where the processor has AVX-512 F and VPOPCNTDQ (LockstepAvx512.cpp).
+void WalkAvx512(LaneBlock& block);
 
 } // namespace Lockstep

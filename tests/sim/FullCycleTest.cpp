@@ -84,8 +84,10 @@ TEST(CombinationTally, CountsEachCombinationOnAllCores) {
     }
     const DrawTally& expectedCounts = inOrder.Counts;
     std::vector<WalkPath> paths{WalkPath::OneChain, WalkPath::Interleaved};
-    if (Avx2Available())
-        paths.push_back(WalkPath::Avx2);
+    for (const WalkPath path : {WalkPath::Avx2, WalkPath::Avx512}) {
+        if (PathAvailable(path))
+            paths.push_back(path);
+    }
     for (const WalkPath path : paths) {
         ASSERT_TRUE(SetWalkPath(path));
         for (const std::uint64_t chunkSteps : {1000u, 200'000u}) {

@@ -44,8 +44,10 @@ OneChain DrawOneAfterTheOther(std::uint32_t state, std::uint64_t length, const H
 
 std::vector<WalkPath> PathsHere() {
     std::vector<WalkPath> paths{WalkPath::OneChain, WalkPath::Interleaved, WalkPath::Best};
-    if (Avx2Available())
-        paths.push_back(WalkPath::Avx2);
+    for (const WalkPath path : {WalkPath::Avx2, WalkPath::Avx512}) {
+        if (PathAvailable(path))
+            paths.push_back(path);
+    }
     return paths;
 }
 
@@ -59,6 +61,8 @@ std::string NameOf(WalkPath path) {
         return "interleaved";
     case WalkPath::Avx2:
         return "avx2";
+    case WalkPath::Avx512:
+        return "avx512";
     }
     return "?";
 }
@@ -89,6 +93,8 @@ const StretchCase Stretches[] = {
     {"portable_lanes_at_a_flush", 4 * 6 * 255},
     {"avx2_lanes_at_a_flush", 16 * 6 * 255},
     {"avx2_lanes_past_a_flush", 16 * 6 * 256 + 5},
+    {"avx512_lanes_at_a_flush", 32 * 6 * 255},
+    {"avx512_lanes_past_a_flush", 32 * 6 * 256 + 5},
     {"long", 1'000'003},
 };
 
