@@ -303,8 +303,7 @@ bool SetWalkPath(WalkPath path) noexcept {
 
 StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tally,
                        DrawSink* sink) {
-    WalkPath path = ChosenPath.load(std::memory_order_relaxed);
-    return CountSteps(state, length, tally, path == WalkPath::Best ? BestPath(length) : path, sink);
+    return CountSteps(state, length, tally, ChosenPath.load(std::memory_order_relaxed), sink);
 }
 
 StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tally, WalkPath path,
