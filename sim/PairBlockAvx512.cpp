@@ -1,0 +1,188 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
+// SPDX-License-Identifier: MIT
+// The only code compiled for AVX-512 (F, BW, VBMI, VPOPCNTDQ and GFNI; on x86 alone): a block
+// of words turned into one column of bits per number, 512 draws a vector, then each pair's
+// count as the population count of the and of its two columns. PairCounts calls it only once
+// the processor is known to have all of them. Everything here has internal linkage but the
+// one entry, so that no function compiled for AVX-512 can stand in for another file's copy.
+#include "PairBlock.h"
+
+// GCC 12 warns that the unmasked intrinsics' unused source, left undefined on purpose, may be
+// used uninitialized.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+#include <immintrin.h>
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace {
+
+constexpr int Numbers = 49;
+// The numbers' columns and seven empty ones, so that a row's last group of eight pairs reads
+// columns that count nothing.
+constexpr int Columns = 56;
+// Words a transposition takes, and words a vector of a column holds.
+constexpr int ChunkWords = 64;
+constexpr int SpanWords = 512;
+constexpr int MaxSpans = static_cast<int>(PairBlock::MaxWords) / SpanWords;
+// Bits 8..56 of a word, its numbers.
+constexpr std::uint64_t NumberBits = ((std::uint64_t{1} << Numbers) - 1) << 8;
+
+typedef __m512i ColumnVectors[MaxSpans];
+
+// Byte 8 w + b to byte 8 b + w: the 8 x 8 transposition of the bytes of eight 64-bit lanes.
+__m512i TransposeBytes(__m512i x) {
+    struct Index {
+        alignas(64) unsigned char at[64];
+    };
+    static constexpr Index index = [] {
+        Index i{};
+        for (int j = 0; j < 64; ++j)
+            i.at[j] = static_cast<unsigned char>(j % 8 * 8 + j / 8);
+        return i;
+    }();
+    return _mm512_permutexvar_epi8(_mm512_load_si512(index.at), x);
+}
+
+// Lane l of m[r] to lane r of m[l]: each step swaps one bit of the register's and the lane's
+// number.
+[[gnu::always_inline]] inline void TransposeLanes(__m512i (&m)[8]) {
+    for (int r = 0; r < 8; r += 2) {
+        const __m512i a = m[r], b = m[r + 1];
+        m[r] = _mm512_unpacklo_epi64(a, b);
+        m[r + 1] = _mm512_unpackhi_epi64(a, b);
+    }
+    const __m512i low = _mm512_setr_epi64(0, 1, 8, 9, 4, 5, 12, 13);
+    const __m512i high = _mm512_setr_epi64(2, 3, 10, 11, 6, 7, 14, 15);
+    for (int q = 0; q < 4; ++q) {
+        const int r = (q & 1) + (q & 2) * 2;
+        const __m512i a = m[r], b = m[r + 2];
+        m[r] = _mm512_permutex2var_epi64(a, low, b);
+        m[r + 2] = _mm512_permutex2var_epi64(a, high, b);
+    }
+    for (int r = 0; r < 4; ++r) {
+        const __m512i a = m[r], b = m[r + 4];
+        m[r] = _mm512_shuffle_i64x2(a, b, 0x44);
+        m[r + 4] = _mm512_shuffle_i64x2(a, b, 0xEE);
+    }
+}
+
+// The first `valid` of 64 words (the others taken as 0) transposed: lane t of out[b - 1] holds
+// bit 8 b + t of each word, word 8 i + 7 - j at bit 8 i + j.
+[[gnu::always_inline]] inline void TransposeChunk(const std::uint64_t* words, int valid,
+                                                  __m512i (&out)[7]) {
+    __m512i m[8];
+    for (int i = 0; i < 8; ++i) {
+        const int left = valid - 8 * i;
+        const auto mask = static_cast<__mmask8>(left >= 8 ? 0xFF : left <= 0 ? 0 : (1 << left) - 1);
+        // A masked load reads nothing where the mask is clear.
+        const __m512i x = _mm512_maskz_loadu_epi64(mask, words + 8 * (left > 0 ? i : 0));
+        m[i] = TransposeBytes(_mm512_and_si512(x, _mm512_set1_epi64(NumberBits)));
+    }
+    // Now lane i of m[b] holds byte b of words 8 i .. 8 i + 7; each lane's 8 x 8 bits are
+    // transposed by an affine map whose matrix is the lane.
+    TransposeLanes(m);
+    for (int b = 1; b < 8; ++b) {
+        const __m512i bits =
+            _mm512_gf2p8affine_epi64_epi8(_mm512_set1_epi64(0x8040201008040201), m[b], 0);
+        out[b - 1] = TransposeBytes(bits);
+    }
+}
+
+// The columns' vector `span` from words [512 span, 512 span + 512).
+void TransposeSpan(const std::uint64_t* words, std::size_t count, int span,
+                   ColumnVectors (&columns)[Columns]) {
+    __m512i chunks[8][7];
+    for (int c = 0; c < 8; ++c) {
+        const std::size_t start = static_cast<std::size_t>(span * SpanWords + c * ChunkWords);
+        const int valid = count <= start                ? 0
+                          : count - start >= ChunkWords ? ChunkWords
+                                                        : static_cast<int>(count - start);
+        TransposeChunk(words + (valid > 0 ? start : 0), valid, chunks[c]);
+    }
+    for (int b = 0; b < 7; ++b) {
+        __m512i m[8];
+        for (int c = 0; c < 8; ++c)
+            m[c] = chunks[c][b];
+        TransposeLanes(m);
+        for (int t = 0; t < 8; ++t)
+            columns[8 * b + t][span] = m[t];
+    }
+}
+
+// Lane j: the sum of the lanes of s[j].
+[[gnu::always_inline]] inline __m512i SumLanes(const __m512i (&s)[8]) {
+    __m512i t[4];
+    for (int q = 0; q < 4; ++q) {
+        t[q] = _mm512_add_epi64(_mm512_unpacklo_epi64(s[2 * q], s[2 * q + 1]),
+                                _mm512_unpackhi_epi64(s[2 * q], s[2 * q + 1]));
+    }
+    __m512i u[2];
+    for (int r = 0; r < 2; ++r) {
+        u[r] = _mm512_add_epi64(_mm512_shuffle_i64x2(t[2 * r], t[2 * r + 1], 0x88),
+                                _mm512_shuffle_i64x2(t[2 * r], t[2 * r + 1], 0xDD));
+    }
+    return _mm512_add_epi64(_mm512_shuffle_i64x2(u[0], u[1], 0x88),
+                            _mm512_shuffle_i64x2(u[0], u[1], 0xDD));
+}
+
+// Each pair's count, eight pairs (a, b .. b + 7) at a time, into totals by PairIndex: the pairs
+// of a, from (a, a + 1), follow one another there.
+template <int Spans>
+void CountPairs(const ColumnVectors (&columns)[Columns], std::uint64_t* totals) {
+    for (int a = 0; a < Numbers - 1; ++a) {
+        __m512i row[Spans];
+        for (int k = 0; k < Spans; ++k)
+            row[k] = columns[a][k];
+        const int first = a * (97 - a) / 2 - a - 1;
+        for (int b = a + 1; b < Numbers; b += 8) {
+            __m512i sums[8];
+#pragma GCC unroll 8
+            for (int j = 0; j < 8; ++j) {
+                __m512i sum = _mm512_popcnt_epi64(_mm512_and_si512(row[0], columns[b + j][0]));
+#pragma GCC unroll 8
+                for (int k = 1; k < Spans; ++k) {
+                    sum = _mm512_add_epi64(
+                        sum, _mm512_popcnt_epi64(_mm512_and_si512(row[k], columns[b + j][k])));
+                }
+                sums[j] = sum;
+            }
+            const auto mask =
+                static_cast<__mmask8>(Numbers - b >= 8 ? 0xFF : (1 << (Numbers - b)) - 1);
+            std::uint64_t* const to = totals + first + b;
+            _mm512_mask_storeu_epi64(
+                to, mask, _mm512_add_epi64(_mm512_maskz_loadu_epi64(mask, to), SumLanes(sums)));
+        }
+    }
+}
+
+} // namespace
+
+void PairBlock::CountAvx512(const std::uint64_t* words, std::size_t count,
+                            std::uint64_t* totals) noexcept {
+    ColumnVectors columns[Columns];
+    const int spans = static_cast<int>((count + SpanWords - 1) / SpanWords);
+    for (int span = 0; span < spans; ++span)
+        TransposeSpan(words, count, span, columns);
+    switch (spans) {
+    case 1:
+        return CountPairs<1>(columns, totals);
+    case 2:
+        return CountPairs<2>(columns, totals);
+    case 3:
+        return CountPairs<3>(columns, totals);
+    case 4:
+        return CountPairs<4>(columns, totals);
+    case 5:
+        return CountPairs<5>(columns, totals);
+    case 6:
+        return CountPairs<6>(columns, totals);
+    case 7:
+        return CountPairs<7>(columns, totals);
+    case 8:
+        return CountPairs<8>(columns, totals);
+    }
+}
