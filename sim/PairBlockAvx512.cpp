@@ -50,6 +50,7 @@ __m512i TransposeBytes(__m512i x) {
 // Lane l of m[r] to lane r of m[l]: each step swaps one bit of the register's and the lane's
 // number.
 [[gnu::always_inline]] inline void TransposeLanes(__m512i (&m)[8]) {
+#pragma GCC unroll 8
     for (int r = 0; r < 8; r += 2) {
         const __m512i a = m[r], b = m[r + 1];
         m[r] = _mm512_unpacklo_epi64(a, b);
@@ -57,12 +58,14 @@ __m512i TransposeBytes(__m512i x) {
     }
     const __m512i low = _mm512_setr_epi64(0, 1, 8, 9, 4, 5, 12, 13);
     const __m512i high = _mm512_setr_epi64(2, 3, 10, 11, 6, 7, 14, 15);
+#pragma GCC unroll 8
     for (int q = 0; q < 4; ++q) {
         const int r = (q & 1) + (q & 2) * 2;
         const __m512i a = m[r], b = m[r + 2];
         m[r] = _mm512_permutex2var_epi64(a, low, b);
         m[r + 2] = _mm512_permutex2var_epi64(a, high, b);
     }
+#pragma GCC unroll 8
     for (int r = 0; r < 4; ++r) {
         const __m512i a = m[r], b = m[r + 4];
         m[r] = _mm512_shuffle_i64x2(a, b, 0x44);
@@ -75,6 +78,7 @@ __m512i TransposeBytes(__m512i x) {
 [[gnu::always_inline]] inline void TransposeChunk(const std::uint64_t* words, int valid,
                                                   __m512i (&out)[7]) {
     __m512i m[8];
+#pragma GCC unroll 8
     for (int i = 0; i < 8; ++i) {
         const int left = valid - 8 * i;
         const auto mask = static_cast<__mmask8>(left >= 8 ? 0xFF : left <= 0 ? 0 : (1 << left) - 1);
@@ -85,6 +89,7 @@ __m512i TransposeBytes(__m512i x) {
     // Now lane i of m[b] holds byte b of words 8 i .. 8 i + 7; each lane's 8 x 8 bits are
     // transposed by an affine map whose matrix is the lane.
     TransposeLanes(m);
+#pragma GCC unroll 8
     for (int b = 1; b < 8; ++b) {
         const __m512i bits =
             _mm512_gf2p8affine_epi64_epi8(_mm512_set1_epi64(0x8040201008040201), m[b], 0);
@@ -105,9 +110,11 @@ void TransposeSpan(const std::uint64_t* words, std::size_t count, int span,
     }
     for (int b = 0; b < 7; ++b) {
         __m512i m[8];
+#pragma GCC unroll 8
         for (int c = 0; c < 8; ++c)
             m[c] = chunks[c][b];
         TransposeLanes(m);
+#pragma GCC unroll 8
         for (int t = 0; t < 8; ++t)
             columns[8 * b + t][span] = m[t];
     }
@@ -116,11 +123,13 @@ void TransposeSpan(const std::uint64_t* words, std::size_t count, int span,
 // Lane j: the sum of the lanes of s[j].
 [[gnu::always_inline]] inline __m512i SumLanes(const __m512i (&s)[8]) {
     __m512i t[4];
+#pragma GCC unroll 8
     for (int q = 0; q < 4; ++q) {
         t[q] = _mm512_add_epi64(_mm512_unpacklo_epi64(s[2 * q], s[2 * q + 1]),
                                 _mm512_unpackhi_epi64(s[2 * q], s[2 * q + 1]));
     }
     __m512i u[2];
+#pragma GCC unroll 8
     for (int r = 0; r < 2; ++r) {
         u[r] = _mm512_add_epi64(_mm512_shuffle_i64x2(t[2 * r], t[2 * r + 1], 0x88),
                                 _mm512_shuffle_i64x2(t[2 * r], t[2 * r + 1], 0xDD));
@@ -135,6 +144,7 @@ template <int Spans>
 void CountPairs(const ColumnVectors (&columns)[Columns], std::uint64_t* totals) {
     for (int a = 0; a < Numbers - 1; ++a) {
         __m512i row[Spans];
+#pragma GCC unroll 8
         for (int k = 0; k < Spans; ++k)
             row[k] = columns[a][k];
         const int first = a * (97 - a) / 2 - a - 1;
@@ -159,6 +169,16 @@ void CountPairs(const ColumnVectors (&columns)[Columns], std::uint64_t* totals) 
     }
 }
 
+// With the vectors the block fills.
+template <int Spans = MaxSpans>
+void CountPairsOf(int spans, const ColumnVectors (&columns)[Columns], std::uint64_t* totals) {
+    if constexpr (Spans > 1) {
+        if (spans < Spans)
+            return CountPairsOf<Spans - 1>(spans, columns, totals);
+    }
+    CountPairs<Spans>(columns, totals);
+}
+
 } // namespace
 
 void PairBlock::CountAvx512(const std::uint64_t* words, std::size_t count,
@@ -167,22 +187,5 @@ void PairBlock::CountAvx512(const std::uint64_t* words, std::size_t count,
     const int spans = static_cast<int>((count + SpanWords - 1) / SpanWords);
     for (int span = 0; span < spans; ++span)
         TransposeSpan(words, count, span, columns);
-    switch (spans) {
-    case 1:
-        return CountPairs<1>(columns, totals);
-    case 2:
-        return CountPairs<2>(columns, totals);
-    case 3:
-        return CountPairs<3>(columns, totals);
-    case 4:
-        return CountPairs<4>(columns, totals);
-    case 5:
-        return CountPairs<5>(columns, totals);
-    case 6:
-        return CountPairs<6>(columns, totals);
-    case 7:
-        return CountPairs<7>(columns, totals);
-    case 8:
-        return CountPairs<8>(columns, totals);
-    }
+    CountPairsOf(spans, columns, totals);
 }

@@ -112,7 +112,7 @@ void PairCounts::AddToTable(std::span<const std::uint64_t> words) noexcept {
         std::size_t at[6];
 #pragma GCC unroll 6
         for (std::size_t k = 0; k < 6; ++k) {
-            at[k] = static_cast<std::size_t>(std::countr_zero(numbers));
+            at[k] = static_cast<std::size_t>(__builtin_ctzll(numbers));
             numbers &= numbers - 1;
         }
 #pragma GCC unroll 5

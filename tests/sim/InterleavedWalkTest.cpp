@@ -5,9 +5,12 @@
 #include "BetsTally.h"
 #include "DrawRunner.h"
 #include "DrawTally.h"
+#include "PairCounts.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace Numtools;
@@ -34,26 +37,67 @@ OneChain DrawOneAfterTheOther(std::uint32_t state, std::uint64_t length, const H
     return chain;
 }
 
-std::vector<WalkPath> PathsHere() {
-    std::vector<WalkPath> paths{WalkPath::OneChain, WalkPath::Interleaved, WalkPath::Best};
-    if (Avx2Available())
-        paths.push_back(WalkPath::Avx2);
+// The same draws for every path, drawn once.
+const OneChain& DrawnOnce(std::uint32_t state, std::uint64_t length, const std::string& betName,
+                          const HitTable& bet) {
+    static std::map<std::tuple<std::uint32_t, std::uint64_t, std::string>, OneChain> drawn;
+    const auto key = std::make_tuple(state, length, betName);
+    auto at = drawn.find(key);
+    if (at == drawn.end())
+        at = drawn.emplace(key, DrawOneAfterTheOther(state, length, bet)).first;
+    return at->second;
+}
+
+// A way to walk a stretch and a way to count its pairs.
+struct Path {
+    WalkPath Walk;
+    PairPath Pairs;
+};
+
+std::string NameOf(const Path& path) {
+    const char* walks[] = {"best", "one_chain", "interleaved", "avx2"};
+    const char* pairs[] = {"best", "table", "avx512"};
+    return std::string(walks[static_cast<int>(path.Walk)]) + "_" +
+           pairs[static_cast<int>(path.Pairs)];
+}
+
+void PrintTo(const Path& path, std::ostream* os) {
+    *os << NameOf(path);
+}
+
+// Every way with each count of pairs, whether this processor has it or not.
+std::vector<Path> EveryPath() {
+    std::vector<Path> paths;
+    for (const WalkPath walk :
+         {WalkPath::OneChain, WalkPath::Interleaved, WalkPath::Best, WalkPath::Avx2}) {
+        for (const PairPath pairs : {PairPath::Table, PairPath::Avx512})
+            paths.push_back({walk, pairs});
+    }
     return paths;
 }
 
-std::string NameOf(WalkPath path) {
-    switch (path) {
-    case WalkPath::Best:
-        return "best";
-    case WalkPath::OneChain:
-        return "one_chain";
-    case WalkPath::Interleaved:
-        return "interleaved";
-    case WalkPath::Avx2:
-        return "avx2";
+// Chooses the path, for CountSteps and the runner, and the best again after; skips where the
+// processor lacks it.
+class OnPath {
+public:
+    explicit OnPath(const Path& path)
+        : FPath(path) {}
+    void SetUp() {
+        if (FPath.Walk == WalkPath::Avx2 && !Avx2Available())
+            GTEST_SKIP() << "no AVX2 here";
+        if (FPath.Pairs == PairPath::Avx512 && !PairCounts::Avx512Available())
+            GTEST_SKIP() << "no AVX-512 with VPOPCNTDQ, VBMI and GFNI here";
+        ASSERT_TRUE(SetWalkPath(FPath.Walk));
+        ASSERT_TRUE(PairCounts::SetPath(FPath.Pairs));
     }
-    return "?";
-}
+    ~OnPath() {
+        SetWalkPath(WalkPath::Best);
+        PairCounts::SetPath(PairPath::Best);
+    }
+
+private:
+    Path FPath;
+};
 
 HitTable Bet(std::vector<std::int32_t> numbers) {
     return HitTableOf(numbers);
@@ -84,10 +128,15 @@ const StretchCase Stretches[] = {
     {"long", 1'000'003},
 };
 
-class EveryPathCountsAsOneChain : public ::testing::TestWithParam<StretchCase> {};
+class EveryPathCountsAsOneChain : public ::testing::TestWithParam<std::tuple<StretchCase, Path>> {
+protected:
+    void SetUp() override { FPath.SetUp(); }
+
+    OnPath FPath{std::get<1>(GetParam())};
+};
 
 TEST_P(EveryPathCountsAsOneChain, SameCountsDrawsAndExit) {
-    const StretchCase& c = GetParam();
+    const auto& [c, path] = GetParam();
     const std::vector<std::pair<const char*, HitTable>> bets{
         {"six numbers", Bet({1, 2, 3, 4, 5, 6})},
         {"the highest and lowest", Bet({49, 1, 48, 2, 47, 25})},
@@ -96,45 +145,46 @@ TEST_P(EveryPathCountsAsOneChain, SameCountsDrawsAndExit) {
         {"nothing in range", Bet({0, 50, -3, 257, 1000, -1})}};
     for (const std::uint32_t state : {0u, 0xFFFFFFFFu, 2718281828u}) {
         for (const auto& [betName, bet] : bets) {
-            const OneChain expected = DrawOneAfterTheOther(state, c.length, bet);
-            for (const WalkPath path : PathsHere()) {
-                SCOPED_TRACE(NameOf(path) + " from " + std::to_string(state) + ", " + betName);
-                DrawTally tally(bet);
-                const StepsWalked walked = CountSteps(state, c.length, tally, path);
-                EXPECT_EQ(walked.Draws, expected.Draws);
-                EXPECT_EQ(walked.Exit, expected.Exit);
-                EXPECT_EQ(tally.Pairs(), expected.Counts.Pairs());
-                EXPECT_EQ(tally, expected.Counts);
-            }
+            SCOPED_TRACE("from " + std::to_string(state) + ", " + betName);
+            const OneChain& expected = DrawnOnce(state, c.length, betName, bet);
+            DrawTally tally(bet);
+            const StepsWalked walked = CountSteps(state, c.length, tally, path.Walk);
+            EXPECT_EQ(walked.Draws, expected.Draws);
+            EXPECT_EQ(walked.Exit, expected.Exit);
+            EXPECT_EQ(tally.Pairs(), expected.Counts.Pairs());
+            EXPECT_EQ(tally, expected.Counts);
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stretches, EveryPathCountsAsOneChain, ::testing::ValuesIn(Stretches),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stretches, EveryPathCountsAsOneChain,
+                         ::testing::Combine(::testing::ValuesIn(Stretches),
+                                            ::testing::ValuesIn(EveryPath())),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    NameOf(std::get<1>(info.param));
+                         });
+
+class RunnerOnEveryPath : public ::testing::TestWithParam<Path> {
+protected:
+    void SetUp() override { FPath.SetUp(); }
+
+    OnPath FPath{GetParam()};
+};
 
 // The counts are added to what the tally holds.
-TEST(CountSteps, AddsToTheTally) {
+TEST_P(RunnerOnEveryPath, CountStepsAddsToTheTally) {
     const HitTable bet = Bet({1, 2, 3, 4, 5, 6});
-    for (const WalkPath path : PathsHere()) {
-        SCOPED_TRACE(NameOf(path));
-        DrawTally tally(bet);
-        const StepsWalked first = CountSteps(0, 50'000, tally, path);
-        RandomGenerator next(0);
-        next.Skip(first.Exit);
-        const StepsWalked second = CountSteps(next.State(), 70'000, tally, path);
-        const OneChain expected = DrawOneAfterTheOther(0, first.Exit + 70'000, bet);
-        EXPECT_EQ(first.Draws + second.Draws, expected.Draws);
-        EXPECT_EQ(tally.Pairs(), expected.Counts.Pairs());
-        EXPECT_EQ(tally, expected.Counts);
-    }
+    DrawTally tally(bet);
+    const StepsWalked first = CountSteps(0, 50'000, tally);
+    RandomGenerator next(0);
+    next.Skip(first.Exit);
+    const StepsWalked second = CountSteps(next.State(), 70'000, tally);
+    const OneChain expected = DrawOneAfterTheOther(0, first.Exit + 70'000, bet);
+    EXPECT_EQ(first.Draws + second.Draws, expected.Draws);
+    EXPECT_EQ(tally.Pairs(), expected.Counts.Pairs());
+    EXPECT_EQ(tally, expected.Counts);
 }
-
-class RunnerOnEveryPath : public ::testing::TestWithParam<WalkPath> {
-protected:
-    void SetUp() override { ASSERT_TRUE(SetWalkPath(GetParam())); }
-    void TearDown() override { SetWalkPath(WalkPath::Best); }
-};
 
 // The runner's chunks, their joins and its stretches over the lanes' own joins; chunks whose
 // entries meet late or are not tried are walked again.
@@ -193,7 +243,7 @@ TEST_P(RunnerOnEveryPath, CountsManyBetsAsOneChain) {
         EXPECT_EQ(run.Counts.HitsOf(b), expected[b].Hits()) << "bet " << b;
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, RunnerOnEveryPath, ::testing::ValuesIn(PathsHere()),
+INSTANTIATE_TEST_SUITE_P(Paths, RunnerOnEveryPath, ::testing::ValuesIn(EveryPath()),
                          [](const auto& info) { return NameOf(info.param); });
 
 } // namespace
