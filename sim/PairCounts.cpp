@@ -68,11 +68,7 @@ void PairCounts::Add(std::span<const std::uint64_t> words) noexcept {
 
 void PairCounts::Remove(std::uint64_t word) noexcept {
     // Straight from the totals, which wrap until the word's own addition reaches them.
-    for (std::uint64_t numbers = NumbersOf(word); numbers != 0; numbers &= numbers - 1) {
-        const int a = std::countr_zero(numbers) + 1;
-        for (std::uint64_t rest = numbers & (numbers - 1); rest != 0; rest &= rest - 1)
-            --FTotals[PairTable[a][std::countr_zero(rest) + 1]];
-    }
+    CountInTotals(word, ~std::uint64_t{0});
 }
 
 const std::array<std::uint64_t, PairCount>& PairCounts::Totals() noexcept {
@@ -138,7 +134,19 @@ void PairCounts::MoveTable() noexcept {
 }
 
 void PairCounts::CountBlock() noexcept {
-    if (FBlockWords != 0)
+    if (FBlockWords >= FewWords) {
         CountBlockOf(FBlock.data(), FBlockWords, FTotals.data());
+    } else {
+        for (std::size_t i = 0; i < FBlockWords; ++i)
+            CountInTotals(FBlock[i], 1);
+    }
     FBlockWords = 0;
+}
+
+void PairCounts::CountInTotals(std::uint64_t word, std::uint64_t one) noexcept {
+    for (std::uint64_t numbers = NumbersOf(word); numbers != 0; numbers &= numbers - 1) {
+        const int a = std::countr_zero(numbers) + 1;
+        for (std::uint64_t rest = numbers & (numbers - 1); rest != 0; rest &= rest - 1)
+            FTotals[PairTable[a][std::countr_zero(rest) + 1]] += one;
+    }
 }

@@ -46,6 +46,9 @@ public:
     static bool SetPath(PairPath path) noexcept;
 
 private:
+    // Fewer words than this are counted one by one: a block's own cost, its transposition and
+    // all 1,176 pairs, is that of some 150 words' additions.
+    static constexpr std::size_t FewWords = 128;
     static constexpr std::size_t TableRow = 64;
     // A counter holds at most the words counted since the last move.
     static constexpr std::size_t TableWords = 0xFFFF;
@@ -53,6 +56,8 @@ private:
     void AddToTable(std::span<const std::uint64_t> words) noexcept;
     void MoveTable() noexcept;
     void CountBlock() noexcept;
+    // Adds one, or takes one away through wrap-around, for each pair of the word.
+    void CountInTotals(std::uint64_t word, std::uint64_t one) noexcept;
 
     bool FBlocks;
     std::array<std::uint64_t, PairCount> FTotals{};

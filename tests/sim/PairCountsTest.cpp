@@ -79,6 +79,24 @@ TEST_P(PairCountsOnEachPath, CountsAsDrawTally) {
     EXPECT_EQ(pairs.Totals(), expected.Pairs());
 }
 
+// Draws added one by one, as the lanes' joins add them: a few, counted one by one, or enough
+// for a block's part or more.
+TEST_P(PairCountsOnEachPath, CountsWordByWord) {
+    for (const std::size_t count : {1, 100, 127, 128, 129, 513, 4097}) {
+        SCOPED_TRACE(count);
+        PairCounts pairs(GetParam());
+        DrawTally expected;
+        RandomGenerator generator(static_cast<std::uint32_t>(count));
+        for (std::size_t i = 0; i < count; ++i) {
+            const TDraw draw = Draw(generator);
+            const std::uint64_t word = WordOf(draw, i);
+            pairs.Add({&word, 1});
+            expected.Add(draw);
+        }
+        EXPECT_EQ(pairs.Totals(), expected.Pairs());
+    }
+}
+
 // One draw far more often than a counter of the table holds between two moves, added one by
 // one and in spans.
 TEST_P(PairCountsOnEachPath, CountsPastTheCounters) {
