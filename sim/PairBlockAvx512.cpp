@@ -28,53 +28,52 @@ constexpr int Columns = 56;
 constexpr int ChunkWords = 64;
 constexpr int SpanWords = 512;
 constexpr int MaxSpans = static_cast<int>(PairBlock::MaxWords) / SpanWords;
-// Bits 8..56 of a word, its numbers.
-constexpr std::uint64_t NumberBits = ((std::uint64_t{1} << Numbers) - 1) << 8;
 
 typedef __m512i ColumnVectors[MaxSpans];
 
-// Byte 8 w + b to byte 8 b + w: the 8 x 8 transposition of the bytes of eight 64-bit lanes.
-__m512i TransposeBytes(__m512i x) {
-    struct Index {
-        alignas(64) unsigned char at[64];
-    };
-    static constexpr Index index = [] {
-        Index i{};
-        for (int j = 0; j < 64; ++j)
-            i.at[j] = static_cast<unsigned char>(j % 8 * 8 + j / 8);
-        return i;
-    }();
-    return _mm512_permutexvar_epi8(_mm512_load_si512(index.at), x);
+// Byte 8 x + q of s[r] to byte 8 r + x of s[q], for eight registers of 64 bytes: three steps,
+// each of which exchanges one bit of the register's number with one of the byte's, in pairs of
+// registers; the last one also puts the bytes in their final order.
+struct ExchangeIndex {
+    alignas(64) unsigned char low[3][64];
+    alignas(64) unsigned char high[3][64];
+};
+
+inline constexpr ExchangeIndex Exchange = [] {
+    ExchangeIndex e{};
+    for (int k = 0; k < 3; ++k) {
+        for (int j = 0; j < 64; ++j) {
+            // The last step reads byte 8 x + y for its byte 8 y + x.
+            const int p = k == 2 ? j % 8 * 8 + j / 8 : j;
+            const int bit = 1 << k;
+            // The byte's bit k comes from the register pair's bit k; its old value was the
+            // bit the registers are now sorted by.
+            e.low[k][j] = static_cast<unsigned char>((p & bit) != 0 ? 64 + (p & ~bit) : p);
+            e.high[k][j] = static_cast<unsigned char>((p & bit) != 0 ? 64 + p : p | bit);
+        }
+    }
+    return e;
+}();
+
+[[gnu::always_inline]] inline void TransposeBytes(__m512i (&s)[8]) {
+#pragma GCC unroll 3
+    for (int k = 0; k < 3; ++k) {
+        const __m512i low = _mm512_load_si512(Exchange.low[k]);
+        const __m512i high = _mm512_load_si512(Exchange.high[k]);
+        const int bit = 1 << k;
+#pragma GCC unroll 8
+        for (int r = 0; r < 8; ++r) {
+            if ((r & bit) != 0)
+                continue;
+            const __m512i a = s[r], b = s[r | bit];
+            s[r] = _mm512_permutex2var_epi8(a, low, b);
+            s[r | bit] = _mm512_permutex2var_epi8(a, high, b);
+        }
+    }
 }
 
-// Lane l of m[r] to lane r of m[l]: each step swaps one bit of the register's and the lane's
-// number.
-[[gnu::always_inline]] inline void TransposeLanes(__m512i (&m)[8]) {
-#pragma GCC unroll 8
-    for (int r = 0; r < 8; r += 2) {
-        const __m512i a = m[r], b = m[r + 1];
-        m[r] = _mm512_unpacklo_epi64(a, b);
-        m[r + 1] = _mm512_unpackhi_epi64(a, b);
-    }
-    const __m512i low = _mm512_setr_epi64(0, 1, 8, 9, 4, 5, 12, 13);
-    const __m512i high = _mm512_setr_epi64(2, 3, 10, 11, 6, 7, 14, 15);
-#pragma GCC unroll 8
-    for (int q = 0; q < 4; ++q) {
-        const int r = (q & 1) + (q & 2) * 2;
-        const __m512i a = m[r], b = m[r + 2];
-        m[r] = _mm512_permutex2var_epi64(a, low, b);
-        m[r + 2] = _mm512_permutex2var_epi64(a, high, b);
-    }
-#pragma GCC unroll 8
-    for (int r = 0; r < 4; ++r) {
-        const __m512i a = m[r], b = m[r + 4];
-        m[r] = _mm512_shuffle_i64x2(a, b, 0x44);
-        m[r + 4] = _mm512_shuffle_i64x2(a, b, 0xEE);
-    }
-}
-
-// The first `valid` of 64 words (the others taken as 0) transposed: lane t of out[b - 1] holds
-// bit 8 b + t of each word, word 8 i + 7 - j at bit 8 i + j.
+// The first `valid` of 64 words (the others taken as 0) transposed: byte i of lane t of
+// out[b - 1] holds bit 8 b + t of words 8 i .. 8 i + 7, word 8 i + 7 - j at bit j.
 [[gnu::always_inline]] inline void TransposeChunk(const std::uint64_t* words, int valid,
                                                   __m512i (&out)[7]) {
     __m512i m[8];
@@ -83,18 +82,14 @@ __m512i TransposeBytes(__m512i x) {
         const int left = valid - 8 * i;
         const auto mask = static_cast<__mmask8>(left >= 8 ? 0xFF : left <= 0 ? 0 : (1 << left) - 1);
         // A masked load reads nothing where the mask is clear.
-        const __m512i x = _mm512_maskz_loadu_epi64(mask, words + 8 * (left > 0 ? i : 0));
-        m[i] = TransposeBytes(_mm512_and_si512(x, _mm512_set1_epi64(NumberBits)));
+        m[i] = _mm512_maskz_loadu_epi64(mask, words + 8 * (left > 0 ? i : 0));
     }
     // Now lane i of m[b] holds byte b of words 8 i .. 8 i + 7; each lane's 8 x 8 bits are
     // transposed by an affine map whose matrix is the lane.
-    TransposeLanes(m);
+    TransposeBytes(m);
 #pragma GCC unroll 8
-    for (int b = 1; b < 8; ++b) {
-        const __m512i bits =
-            _mm512_gf2p8affine_epi64_epi8(_mm512_set1_epi64(0x8040201008040201), m[b], 0);
-        out[b - 1] = TransposeBytes(bits);
-    }
+    for (int b = 1; b < 8; ++b)
+        out[b - 1] = _mm512_gf2p8affine_epi64_epi8(_mm512_set1_epi64(0x8040201008040201), m[b], 0);
 }
 
 // The columns' vector `span` from words [512 span, 512 span + 512).
@@ -113,10 +108,11 @@ void TransposeSpan(const std::uint64_t* words, std::size_t count, int span,
 #pragma GCC unroll 8
         for (int c = 0; c < 8; ++c)
             m[c] = chunks[c][b];
-        TransposeLanes(m);
+        TransposeBytes(m);
+        // Bits 57..63 are the hits: their columns count nothing.
 #pragma GCC unroll 8
         for (int t = 0; t < 8; ++t)
-            columns[8 * b + t][span] = m[t];
+            columns[8 * b + t][span] = 8 * b + t < Numbers ? m[t] : _mm512_setzero_si512();
     }
 }
 
