@@ -134,6 +134,41 @@ void TransposeSpan(const std::uint64_t* words, std::size_t count, int span,
                             _mm512_shuffle_i64x2(u[0], u[1], 0xDD));
 }
 
+// The counts of pairs (a, b .. b + Pairs - 1), with a's row of vectors, added to `to`.
+template <int Spans, int Pairs>
+[[gnu::always_inline]] inline void CountGroup(const __m512i (&row)[Spans],
+                                              const ColumnVectors* columns, std::uint64_t* to) {
+    __m512i sums[8];
+#pragma GCC unroll 8
+    for (int j = 0; j < 8; ++j) {
+        sums[j] = _mm512_setzero_si512();
+#pragma GCC unroll 8
+        for (int k = 0; k < Spans && j < Pairs; ++k) {
+            sums[j] = _mm512_add_epi64(
+                sums[j], _mm512_popcnt_epi64(_mm512_and_si512(row[k], columns[j][k])));
+        }
+    }
+    const auto mask = static_cast<__mmask8>((1u << Pairs) - 1);
+    _mm512_mask_storeu_epi64(to, mask,
+                             _mm512_add_epi64(_mm512_maskz_loadu_epi64(mask, to), SumLanes(sums)));
+}
+
+// A row's last pairs, fewer than eight: a full block counts only them, a part of one reads the
+// empty columns past the numbers.
+template <int Spans, int Pairs = 7>
+void CountLastPairs(int pairs, const __m512i (&row)[Spans], const ColumnVectors* columns,
+                    std::uint64_t* to) {
+    if constexpr (Spans < MaxSpans) {
+        CountGroup<Spans, 8>(row, columns, to);
+    } else {
+        if constexpr (Pairs > 1) {
+            if (pairs < Pairs)
+                return CountLastPairs<Spans, Pairs - 1>(pairs, row, columns, to);
+        }
+        CountGroup<Spans, Pairs>(row, columns, to);
+    }
+}
+
 // Each pair's count, eight pairs (a, b .. b + 7) at a time, into totals by PairIndex: the pairs
 // of a, from (a, a + 1), follow one another there.
 template <int Spans>
@@ -144,24 +179,11 @@ void CountPairs(const ColumnVectors (&columns)[Columns], std::uint64_t* totals) 
         for (int k = 0; k < Spans; ++k)
             row[k] = columns[a][k];
         const int first = a * (97 - a) / 2 - a - 1;
-        for (int b = a + 1; b < Numbers; b += 8) {
-            __m512i sums[8];
-#pragma GCC unroll 8
-            for (int j = 0; j < 8; ++j) {
-                __m512i sum = _mm512_popcnt_epi64(_mm512_and_si512(row[0], columns[b + j][0]));
-#pragma GCC unroll 8
-                for (int k = 1; k < Spans; ++k) {
-                    sum = _mm512_add_epi64(
-                        sum, _mm512_popcnt_epi64(_mm512_and_si512(row[k], columns[b + j][k])));
-                }
-                sums[j] = sum;
-            }
-            const auto mask =
-                static_cast<__mmask8>(Numbers - b >= 8 ? 0xFF : (1 << (Numbers - b)) - 1);
-            std::uint64_t* const to = totals + first + b;
-            _mm512_mask_storeu_epi64(
-                to, mask, _mm512_add_epi64(_mm512_maskz_loadu_epi64(mask, to), SumLanes(sums)));
-        }
+        int b = a + 1;
+        for (; b + 8 <= Numbers; b += 8)
+            CountGroup<Spans, 8>(row, columns + b, totals + first + b);
+        if (b < Numbers)
+            CountLastPairs(Numbers - b, row, columns + b, totals + first + b);
     }
 }
 
