@@ -22,9 +22,10 @@ enum class PairPath {
 //
 // Table adds one to a 16-bit counter for each pair of a draw, at the bit positions a < b of its
 // numbers, and moves the counters into the 64-bit totals before any could overflow. Avx512
-// keeps the words until it has a block of them; a number's column then holds one bit a draw,
-// and a pair's count is the population count of the and of its numbers' columns, some 2.3
-// vector operations a draw for all 1,176 pairs where Table makes fifteen additions.
+// keeps the words until it has a block of them and transposes it: a number's column then holds
+// one bit a draw, and a pair's count over 512 draws is one and of its numbers' columns, one
+// population count and one addition, some 7 vector operations a draw for all 1,176 pairs
+// where Table makes fifteen additions to memory.
 class PairCounts {
 public:
     // Up to this many words are kept before their pairs are counted.
