@@ -12,6 +12,9 @@
 namespace PairBlock {
 
 inline constexpr std::size_t MaxWords = 4096;
+// Words a vector of a number's column holds: a block of fewer words costs as much as one of
+// as many vectors.
+inline constexpr std::size_t VectorWords = 512;
 
 // Adds the pairs of `count` (at most MaxWords) words, as PairCounts takes them, to `totals`,
 // which are by PairIndex.

@@ -21,12 +21,12 @@
 namespace {
 
 constexpr int Numbers = 49;
-// The numbers' columns and seven empty ones, so that a row's last group of eight pairs reads
-// columns that count nothing.
+// The numbers' columns and seven empty ones, so that a row's last group of eight pairs in a
+// part of a block reads columns that count nothing.
 constexpr int Columns = 56;
 // Words a transposition takes, and words a vector of a column holds.
 constexpr int ChunkWords = 64;
-constexpr int SpanWords = 512;
+constexpr int SpanWords = static_cast<int>(PairBlock::VectorWords);
 constexpr int MaxSpans = static_cast<int>(PairBlock::MaxWords) / SpanWords;
 
 typedef __m512i ColumnVectors[MaxSpans];
@@ -46,8 +46,9 @@ inline constexpr ExchangeIndex Exchange = [] {
             // The last step reads byte 8 x + y for its byte 8 y + x.
             const int p = k == 2 ? j % 8 * 8 + j / 8 : j;
             const int bit = 1 << k;
-            // The byte's bit k comes from the register pair's bit k; its old value was the
-            // bit the registers are now sorted by.
+            // Of the two registers that differ in bit k, low takes the bytes whose bit k is 0
+            // and high those whose bit k is 1 (from the second register at 64 on); a byte's
+            // bit k becomes the bit k of the register it came from.
             e.low[k][j] = static_cast<unsigned char>((p & bit) != 0 ? 64 + (p & ~bit) : p);
             e.high[k][j] = static_cast<unsigned char>((p & bit) != 0 ? 64 + p : p | bit);
         }
@@ -72,7 +73,7 @@ inline constexpr ExchangeIndex Exchange = [] {
     }
 }
 
-// The first `valid` of 64 words (the others taken as 0) transposed: byte i of lane t of
+// The first `valid` of 64 words (the others taken as 0) transposed: byte t of lane i of
 // out[b - 1] holds bit 8 b + t of words 8 i .. 8 i + 7, word 8 i + 7 - j at bit j.
 [[gnu::always_inline]] inline void TransposeChunk(const std::uint64_t* words, int valid,
                                                   __m512i (&out)[7]) {

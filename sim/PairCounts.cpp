@@ -49,9 +49,9 @@ void PairCounts::Add(std::span<const std::uint64_t> words) noexcept {
         return;
     }
     while (!words.empty()) {
-        // A long span is counted where it is: its last vector of 512 words is at most the
-        // block's one partly empty vector.
-        if (FBlockWords == 0 && words.size() >= BlockWords - 512) {
+        // A long span is counted where it is, with at most one vector of the block partly
+        // empty.
+        if (FBlockWords == 0 && words.size() >= BlockWords - PairBlock::VectorWords) {
             const std::size_t count = std::min(words.size(), BlockWords);
             CountBlockOf(words.data(), count, FTotals.data());
             words = words.subspan(count);

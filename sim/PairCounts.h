@@ -35,6 +35,7 @@ public:
     PairCounts() noexcept;
     explicit PairCounts(PairPath path) noexcept;
 
+    // Each word holds six numbers, or is 0.
     void Add(std::span<const std::uint64_t> words) noexcept;
     // Takes back one word added before.
     void Remove(std::uint64_t word) noexcept;
