@@ -104,19 +104,23 @@ void PairCounts::AddToTable(std::span<const std::uint64_t> words) noexcept {
         if (numbers == 0)
             continue;
         // Six numbers: no bit is looked for in an empty word. Unrolled, so that the positions
-        // stay in registers and each addition is one instruction on a row and a position.
-        std::size_t at[6];
+        // and the rows stay in registers and each addition is one instruction on a row and a
+        // position.
+        std::uint64_t at[6];
 #pragma GCC unroll 6
         for (std::size_t k = 0; k < 6; ++k) {
-            at[k] = static_cast<std::size_t>(__builtin_ctzll(numbers));
+            at[k] = static_cast<unsigned>(__builtin_ctzll(numbers));
             numbers &= numbers - 1;
         }
+        std::uint16_t* row[5];
+#pragma GCC unroll 5
+        for (std::size_t i = 0; i < 5; ++i)
+            row[i] = table + at[i] * TableRow;
 #pragma GCC unroll 5
         for (std::size_t i = 0; i < 5; ++i) {
-            std::uint16_t* const row = table + at[i] * TableRow;
 #pragma GCC unroll 5
             for (std::size_t j = i + 1; j < 6; ++j)
-                ++row[at[j]];
+                ++row[i][at[j]];
         }
     }
 }
