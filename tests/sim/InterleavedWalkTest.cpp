@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace Numtools;
@@ -50,28 +51,27 @@ const OneChain& DrawnOnce(std::uint32_t state, std::uint64_t length, const std::
 
 // A way to walk a stretch and a way to count its pairs.
 struct Path {
+    std::string Name;
     WalkPath Walk;
     PairPath Pairs;
 };
 
-std::string NameOf(const Path& path) {
-    const char* walks[] = {"best", "one_chain", "interleaved", "avx2"};
-    const char* pairs[] = {"best", "table", "avx512"};
-    return std::string(walks[static_cast<int>(path.Walk)]) + "_" +
-           pairs[static_cast<int>(path.Pairs)];
-}
-
 void PrintTo(const Path& path, std::ostream* os) {
-    *os << NameOf(path);
+    *os << path.Name;
 }
 
 // Every way with each count of pairs, whether this processor has it or not.
 std::vector<Path> EveryPath() {
+    const std::pair<const char*, WalkPath> walks[] = {{"one_chain", WalkPath::OneChain},
+                                                      {"interleaved", WalkPath::Interleaved},
+                                                      {"best", WalkPath::Best},
+                                                      {"avx2", WalkPath::Avx2}};
+    const std::pair<const char*, PairPath> counts[] = {{"table", PairPath::Table},
+                                                       {"avx512", PairPath::Avx512}};
     std::vector<Path> paths;
-    for (const WalkPath walk :
-         {WalkPath::OneChain, WalkPath::Interleaved, WalkPath::Best, WalkPath::Avx2}) {
-        for (const PairPath pairs : {PairPath::Table, PairPath::Avx512})
-            paths.push_back({walk, pairs});
+    for (const auto& [walkName, walk] : walks) {
+        for (const auto& [pairsName, pairs] : counts)
+            paths.push_back({std::string(walkName) + "_" + pairsName, walk, pairs});
     }
     return paths;
 }
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Stretches, EveryPathCountsAsOneChain,
                                             ::testing::ValuesIn(EveryPath())),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" +
-                                    NameOf(std::get<1>(info.param));
+                                    std::get<1>(info.param).Name;
                          });
 
 class RunnerOnEveryPath : public ::testing::TestWithParam<Path> {
@@ -244,6 +244,6 @@ TEST_P(RunnerOnEveryPath, CountsManyBetsAsOneChain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, RunnerOnEveryPath, ::testing::ValuesIn(EveryPath()),
-                         [](const auto& info) { return NameOf(info.param); });
+                         [](const auto& info) { return info.param.Name; });
 
 } // namespace
