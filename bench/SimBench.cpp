@@ -13,7 +13,9 @@
 
 #include <benchmark/benchmark.h>
 #include <bit>
+#include <span>
 #include <thread>
+#include <vector>
 
 using namespace Numtools;
 
