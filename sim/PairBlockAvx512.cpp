@@ -143,8 +143,10 @@ template <int Spans, int Pairs>
 #pragma GCC unroll 8
     for (int j = 0; j < 8; ++j) {
         sums[j] = _mm512_setzero_si512();
+        if (j >= Pairs)
+            continue;
 #pragma GCC unroll 8
-        for (int k = 0; k < Spans && j < Pairs; ++k) {
+        for (int k = 0; k < Spans; ++k) {
             sums[j] = _mm512_add_epi64(
                 sums[j], _mm512_popcnt_epi64(_mm512_and_si512(row[k], columns[j][k])));
         }
