@@ -135,10 +135,11 @@ void TransposeSpan(const std::uint64_t* words, std::size_t count, int span,
                             _mm512_shuffle_i64x2(u[0], u[1], 0xDD));
 }
 
-// The counts of pairs (a, b .. b + Pairs - 1), with a's row of vectors, added to `to`.
+// The counts of pairs (a, b .. b + Pairs - 1), with a's row of vectors, the first `kept` of
+// them added to `to`.
 template <int Spans, int Pairs>
-[[gnu::always_inline]] inline void CountGroup(const __m512i (&row)[Spans],
-                                              const ColumnVectors* columns, std::uint64_t* to) {
+[[gnu::always_inline]] inline void
+CountGroup(const __m512i (&row)[Spans], const ColumnVectors* columns, int kept, std::uint64_t* to) {
     __m512i sums[8];
 #pragma GCC unroll 8
     for (int j = 0; j < 8; ++j) {
@@ -151,7 +152,7 @@ template <int Spans, int Pairs>
                 sums[j], _mm512_popcnt_epi64(_mm512_and_si512(row[k], columns[j][k])));
         }
     }
-    const auto mask = static_cast<__mmask8>((1u << Pairs) - 1);
+    const auto mask = static_cast<__mmask8>((1u << kept) - 1);
     _mm512_mask_storeu_epi64(to, mask,
                              _mm512_add_epi64(_mm512_maskz_loadu_epi64(mask, to), SumLanes(sums)));
 }
@@ -162,13 +163,13 @@ template <int Spans, int Pairs = 7>
 void CountLastPairs(int pairs, const __m512i (&row)[Spans], const ColumnVectors* columns,
                     std::uint64_t* to) {
     if constexpr (Spans < MaxSpans) {
-        CountGroup<Spans, 8>(row, columns, to);
+        CountGroup<Spans, 8>(row, columns, pairs, to);
     } else {
         if constexpr (Pairs > 1) {
             if (pairs < Pairs)
                 return CountLastPairs<Spans, Pairs - 1>(pairs, row, columns, to);
         }
-        CountGroup<Spans, Pairs>(row, columns, to);
+        CountGroup<Spans, Pairs>(row, columns, Pairs, to);
     }
 }
 
@@ -184,7 +185,7 @@ void CountPairs(const ColumnVectors (&columns)[Columns], std::uint64_t* totals) 
         const int first = a * (97 - a) / 2 - a - 1;
         int b = a + 1;
         for (; b + 8 <= Numbers; b += 8)
-            CountGroup<Spans, 8>(row, columns + b, totals + first + b);
+            CountGroup<Spans, 8>(row, columns + b, 8, totals + first + b);
         if (b < Numbers)
             CountLastPairs(Numbers - b, row, columns + b, totals + first + b);
     }
