@@ -9,10 +9,13 @@
 #include "DrawTally.h"
 #include "FullCycle.h"
 #include "InterleavedWalk.h"
+#include "PairCounts.h"
 
 #include <benchmark/benchmark.h>
 #include <bit>
+#include <span>
 #include <thread>
+#include <vector>
 
 using namespace Numtools;
 
@@ -59,12 +62,14 @@ void StraightforwardLoop(benchmark::State& state) {
 BENCHMARK(StraightforwardLoop<false>)->Name("BM_StraightforwardLoop");
 BENCHMARK(StraightforwardLoop<true>)->Name("BM_StraightforwardLoopWithPairs");
 
-// Stretches of 2^20 steps, as the runner hands them over, by each path.
-void BM_CountSteps(benchmark::State& state, WalkPath path) {
+// Stretches of 2^20 steps, as the runner hands them over, by each path, the pairs counted the
+// best way unless said otherwise.
+void BM_CountSteps(benchmark::State& state, WalkPath path, PairPath pairs) {
     if (!PathAvailable(path)) {
         state.SkipWithError("not on this processor");
         return;
     }
+    PairCounts::SetPath(pairs);
     DrawTally tally(SixNumbers);
     std::uint32_t at = 0;
     std::uint64_t draws = 0;
@@ -75,14 +80,53 @@ void BM_CountSteps(benchmark::State& state, WalkPath path) {
         at = next.State();
         draws += walked.Draws;
     }
+    PairCounts::SetPath(PairPath::Best);
     benchmark::DoNotOptimize(tally);
     state.SetItemsProcessed(static_cast<std::int64_t>(draws));
     state.SetLabel("draws");
 }
-BENCHMARK_CAPTURE(BM_CountSteps, one_chain, WalkPath::OneChain);
-BENCHMARK_CAPTURE(BM_CountSteps, interleaved, WalkPath::Interleaved);
-BENCHMARK_CAPTURE(BM_CountSteps, avx2, WalkPath::Avx2);
-BENCHMARK_CAPTURE(BM_CountSteps, avx512, WalkPath::Avx512);
+BENCHMARK_CAPTURE(BM_CountSteps, one_chain, WalkPath::OneChain, PairPath::Best);
+BENCHMARK_CAPTURE(BM_CountSteps, interleaved, WalkPath::Interleaved, PairPath::Best);
+BENCHMARK_CAPTURE(BM_CountSteps, avx2, WalkPath::Avx2, PairPath::Best);
+BENCHMARK_CAPTURE(BM_CountSteps, avx2_table_pairs, WalkPath::Avx2, PairPath::Table);
+BENCHMARK_CAPTURE(BM_CountSteps, avx512, WalkPath::Avx512, PairPath::Best);
+
+// The words the lanes give for a stretch, as they come (a word 0 is no draw).
+class WordBuffer final : public DrawSink {
+public:
+    std::vector<std::uint64_t> Words;
+    std::int64_t Draws = 0;
+
+    void Add(std::span<const std::uint64_t> words) override {
+        Words.insert(Words.end(), words.begin(), words.end());
+        for (const std::uint64_t word : words)
+            Draws += word != 0;
+    }
+    void Remove(std::uint64_t) override {}
+};
+
+// The pairs alone, counted from the words of 2^20 steps, each way.
+void BM_PairCounts(benchmark::State& state, PairPath path) {
+    if (path == PairPath::Avx512 && !PairCounts::Avx512Available()) {
+        state.SkipWithError("no AVX-512 here");
+        return;
+    }
+    static const WordBuffer buffer = [] {
+        WordBuffer words;
+        DrawTally tally(SixNumbers);
+        CountSteps(0, 1u << 20, tally, WalkPath::Interleaved, &words);
+        return words;
+    }();
+    for (auto _ : state) {
+        PairCounts pairs(path);
+        pairs.Add(buffer.Words);
+        benchmark::DoNotOptimize(pairs.Totals());
+    }
+    state.SetItemsProcessed(state.iterations() * buffer.Draws);
+    state.SetLabel("draws");
+}
+BENCHMARK_CAPTURE(BM_PairCounts, table, PairPath::Table);
+BENCHMARK_CAPTURE(BM_PairCounts, avx512, PairPath::Avx512);
 
 // Draw and count on one core, without the runner.
 void BM_CountingLoop(benchmark::State& state) {

@@ -3,6 +3,7 @@
 #include "InterleavedWalk.h"
 
 #include "LockstepLanes.h"
+#include "PairCounts.h"
 
 #include <Numtools/Random.h>
 #include <array>
@@ -32,64 +33,6 @@ constexpr std::uint64_t MinLaneSteps = 1024;
 
 std::atomic<WalkPath> ChosenPath{WalkPath::Best};
 
-// How often each pair of numbers was drawn together, by the bit positions a < b of its
-// numbers in a table of 32-bit counts: fifteen additions a draw and no look-up. The counts
-// wrap, taken back as added, and go into 64-bit totals long before 2^31 draws could make them
-// ambiguous.
-class PairCounts {
-public:
-    void Count(std::uint64_t word, std::uint32_t one) noexcept {
-        std::uint64_t numbers = (word >> LaneBlock::NumbersBit) & ((std::uint64_t{1} << 49) - 1);
-        if (numbers == 0)
-            return;
-        // A draw holds six numbers: no bit is looked for in an empty word. Unrolled, so that
-        // the positions stay in registers.
-        std::size_t at[6];
-#pragma GCC unroll 6
-        for (std::size_t k = 0; k < 6; ++k) {
-            at[k] = static_cast<std::size_t>(__builtin_ctzll(numbers));
-            numbers &= numbers - 1;
-        }
-#pragma GCC unroll 5
-        for (std::size_t i = 0; i < 5; ++i) {
-#pragma GCC unroll 5
-            for (std::size_t j = i + 1; j < 6; ++j)
-                FTable[at[i]][at[j]] += one;
-        }
-    }
-    // After `words` more words counted.
-    void Flush(std::size_t words) noexcept {
-        FSinceFlush += words;
-        if (FSinceFlush >= FlushAfter)
-            MoveToTotals();
-    }
-    const std::array<std::uint64_t, PairCount>& Totals() noexcept {
-        MoveToTotals();
-        return FTotals;
-    }
-
-private:
-    static constexpr std::uint64_t FlushAfter = std::uint64_t{1} << 30;
-
-    void MoveToTotals() noexcept {
-        for (int a = 1; a <= 49; ++a) {
-            for (int b = a + 1; b <= 49; ++b) {
-                std::uint32_t& count =
-                    FTable[static_cast<std::size_t>(a - 1)][static_cast<std::size_t>(b - 1)];
-                // The draws counted, less those taken back: fewer than 2^31 either way.
-                FTotals[static_cast<std::size_t>(PairIndex(a, b))] +=
-                    static_cast<std::uint64_t>(static_cast<std::int32_t>(count));
-                count = 0;
-            }
-        }
-        FSinceFlush = 0;
-    }
-
-    std::array<std::array<std::uint32_t, 49>, 49> FTable{};
-    std::array<std::uint64_t, PairCount> FTotals{};
-    std::uint64_t FSinceFlush = 0;
-};
-
 // Counts by bit of a draw's word, as LaneBlock::Counts, by pair of its numbers, and by the
 // numbers it shares with the draw after it along its chain; added to and taken from in
 // wrapping arithmetic, so that the sum is right once every draw taken back was added. Shows
@@ -108,15 +51,13 @@ public:
 
     void Add(std::uint64_t word) noexcept {
         Count(word, 1);
-        FPairs.Count(word, 1);
-        FPairs.Flush(1);
+        FPairs.Add({&word, 1});
         if (FSink)
             FSink->Add({&word, 1});
     }
     void Remove(std::uint64_t word) noexcept {
         Count(word, ~std::uint64_t{0});
-        FPairs.Count(word, ~std::uint32_t{0});
-        FPairs.Flush(1);
+        FPairs.Remove(word);
         if (FSink)
             FSink->Remove(word);
     }
@@ -132,9 +73,7 @@ public:
             FCounts[static_cast<std::size_t>(bit)] += counts[bit];
     }
     void AddPairs(std::span<const std::uint64_t> words) {
-        for (const std::uint64_t word : words)
-            FPairs.Count(word, 1);
-        FPairs.Flush(words.size());
+        FPairs.Add(words);
         if (FSink)
             FSink->Add(words);
     }

@@ -21,11 +21,15 @@
 // general registers anywhere, as sixteen lanes in four AVX2 registers on x86 processors that
 // have AVX2 (LockstepAvx2.cpp, the only file compiled for AVX2), and as thirty-two lanes in
 // four AVX-512 registers on those that have AVX-512 F and its population count, VPOPCNTDQ
-// (LockstepAvx512.cpp, the only file compiled for AVX-512); each is called after asking the
+// (LockstepAvx512.cpp, the only file compiled for it); each is called after asking the
 // processor. AVX2 at least because a lane needs, on 64-bit lanes, the 32 by 32 bit
 // multiplication (vpmuludq), a shift by a different count in each lane (vpsllvq, for the
-// number's bit) and a comparison: the baseline's SSE2 lacks the last two. The build itself
-// targets the baseline instruction set, so that the program runs on every x86-64 processor.
+// number's bit) and a comparison: the baseline's SSE2 lacks the last two. The pairs of the
+// draws are counted by PairCounts: in a table of counters anywhere, and on x86 processors that
+// have AVX-512 (F, BW, VBMI, VPOPCNTDQ) and GFNI as population counts of the numbers' bit
+// columns over blocks of draws (PairBlockAvx512.cpp, the only file compiled for them, also
+// called after asking the processor). The build itself targets the baseline instruction set,
+// so that the program runs on every x86-64 processor.
 
 enum class WalkPath {
     Best,        // the widest lanes the processor has, else the interleaved chains; one

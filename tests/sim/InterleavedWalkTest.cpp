@@ -6,9 +6,13 @@
 #include "DrawRunner.h"
 #include "DrawTally.h"
 #include "DrawsInOrder.h"
+#include "PairCounts.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace Numtools;
@@ -42,30 +46,67 @@ OneChain DrawOneAfterTheOther(std::uint32_t state, std::uint64_t length, const H
     return chain;
 }
 
-std::vector<WalkPath> PathsHere() {
-    std::vector<WalkPath> paths{WalkPath::OneChain, WalkPath::Interleaved, WalkPath::Best};
-    for (const WalkPath path : {WalkPath::Avx2, WalkPath::Avx512}) {
-        if (PathAvailable(path))
-            paths.push_back(path);
+// The same draws for every path, drawn once.
+const OneChain& DrawnOnce(std::uint32_t state, std::uint64_t length, const std::string& betName,
+                          const HitTable& bet) {
+    static std::map<std::tuple<std::uint32_t, std::uint64_t, std::string>, OneChain> drawn;
+    const auto key = std::make_tuple(state, length, betName);
+    auto at = drawn.find(key);
+    if (at == drawn.end())
+        at = drawn.emplace(key, DrawOneAfterTheOther(state, length, bet)).first;
+    return at->second;
+}
+
+// A way to walk a stretch and a way to count its pairs.
+struct Path {
+    std::string Name;
+    WalkPath Walk;
+    PairPath Pairs;
+};
+
+void PrintTo(const Path& path, std::ostream* os) {
+    *os << path.Name;
+}
+
+// Every way with each count of pairs, whether this processor has it or not.
+std::vector<Path> EveryPath() {
+    const std::pair<const char*, WalkPath> walks[] = {{"one_chain", WalkPath::OneChain},
+                                                      {"interleaved", WalkPath::Interleaved},
+                                                      {"best", WalkPath::Best},
+                                                      {"avx2", WalkPath::Avx2},
+                                                      {"avx512", WalkPath::Avx512}};
+    const std::pair<const char*, PairPath> counts[] = {{"table", PairPath::Table},
+                                                       {"avx512", PairPath::Avx512}};
+    std::vector<Path> paths;
+    for (const auto& [walkName, walk] : walks) {
+        for (const auto& [pairsName, pairs] : counts)
+            paths.push_back({std::string(walkName) + "_" + pairsName, walk, pairs});
     }
     return paths;
 }
 
-std::string NameOf(WalkPath path) {
-    switch (path) {
-    case WalkPath::Best:
-        return "best";
-    case WalkPath::OneChain:
-        return "one_chain";
-    case WalkPath::Interleaved:
-        return "interleaved";
-    case WalkPath::Avx2:
-        return "avx2";
-    case WalkPath::Avx512:
-        return "avx512";
+// Chooses the path, for CountSteps and the runner, and the best again after; skips where the
+// processor lacks it.
+class OnPath {
+public:
+    explicit OnPath(const Path& path)
+        : FPath(path) {}
+    void SetUp() {
+        if (!PathAvailable(FPath.Walk))
+            GTEST_SKIP() << "not these lanes here";
+        if (FPath.Pairs == PairPath::Avx512 && !PairCounts::Avx512Available())
+            GTEST_SKIP() << "no AVX-512 with VPOPCNTDQ, VBMI and GFNI here";
+        ASSERT_TRUE(SetWalkPath(FPath.Walk));
+        ASSERT_TRUE(PairCounts::SetPath(FPath.Pairs));
     }
-    return "?";
-}
+    ~OnPath() {
+        SetWalkPath(WalkPath::Best);
+        PairCounts::SetPath(PairPath::Best);
+    }
+
+private:
+    Path FPath;
+};
 
 HitTable Bet(std::vector<std::int32_t> numbers) {
     return HitTableOf(numbers);
@@ -98,10 +139,15 @@ const StretchCase Stretches[] = {
     {"long", 1'000'003},
 };
 
-class EveryPathCountsAsOneChain : public ::testing::TestWithParam<StretchCase> {};
+class EveryPathCountsAsOneChain : public ::testing::TestWithParam<std::tuple<StretchCase, Path>> {
+protected:
+    void SetUp() override { FPath.SetUp(); }
+
+    OnPath FPath{std::get<1>(GetParam())};
+};
 
 TEST_P(EveryPathCountsAsOneChain, SameCountsDrawsAndExit) {
-    const StretchCase& c = GetParam();
+    const auto& [c, path] = GetParam();
     const std::vector<std::pair<const char*, HitTable>> bets{
         {"six numbers", Bet({1, 2, 3, 4, 5, 6})},
         {"the highest and lowest", Bet({49, 1, 48, 2, 47, 25})},
@@ -110,46 +156,47 @@ TEST_P(EveryPathCountsAsOneChain, SameCountsDrawsAndExit) {
         {"nothing in range", Bet({0, 50, -3, 257, 1000, -1})}};
     for (const std::uint32_t state : {0u, 0xFFFFFFFFu, 2718281828u}) {
         for (const auto& [betName, bet] : bets) {
-            const OneChain expected = DrawOneAfterTheOther(state, c.length, bet);
-            for (const WalkPath path : PathsHere()) {
-                SCOPED_TRACE(NameOf(path) + " from " + std::to_string(state) + ", " + betName);
-                DrawTally tally(bet);
-                const StepsWalked walked = CountSteps(state, c.length, tally, path);
-                EXPECT_EQ(walked.Draws, expected.Draws);
-                EXPECT_EQ(walked.Exit, expected.Exit);
-                EXPECT_EQ(tally.Pairs(), expected.WithNext.Pairs());
-                EXPECT_EQ(tally.Successions(), expected.WithNext.Successions());
-                EXPECT_EQ(tally, expected.WithNext);
-            }
+            SCOPED_TRACE("from " + std::to_string(state) + ", " + betName);
+            const OneChain& expected = DrawnOnce(state, c.length, betName, bet);
+            DrawTally tally(bet);
+            const StepsWalked walked = CountSteps(state, c.length, tally, path.Walk);
+            EXPECT_EQ(walked.Draws, expected.Draws);
+            EXPECT_EQ(walked.Exit, expected.Exit);
+            EXPECT_EQ(tally.Pairs(), expected.WithNext.Pairs());
+            EXPECT_EQ(tally.Successions(), expected.WithNext.Successions());
+            EXPECT_EQ(tally, expected.WithNext);
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stretches, EveryPathCountsAsOneChain, ::testing::ValuesIn(Stretches),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stretches, EveryPathCountsAsOneChain,
+                         ::testing::Combine(::testing::ValuesIn(Stretches),
+                                            ::testing::ValuesIn(EveryPath())),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).Name;
+                         });
+
+class RunnerOnEveryPath : public ::testing::TestWithParam<Path> {
+protected:
+    void SetUp() override { FPath.SetUp(); }
+
+    OnPath FPath{GetParam()};
+};
 
 // The counts are added to what the tally holds.
-TEST(CountSteps, AddsToTheTally) {
+TEST_P(RunnerOnEveryPath, CountStepsAddsToTheTally) {
     const HitTable bet = Bet({1, 2, 3, 4, 5, 6});
-    for (const WalkPath path : PathsHere()) {
-        SCOPED_TRACE(NameOf(path));
-        DrawTally tally(bet);
-        const StepsWalked first = CountSteps(0, 50'000, tally, path);
-        RandomGenerator next(0);
-        next.Skip(first.Exit);
-        const StepsWalked second = CountSteps(next.State(), 70'000, tally, path);
-        const OneChain expected = DrawOneAfterTheOther(0, first.Exit + 70'000, bet);
-        EXPECT_EQ(first.Draws + second.Draws, expected.Draws);
-        EXPECT_EQ(tally.Pairs(), expected.WithNext.Pairs());
-        EXPECT_EQ(tally, expected.WithNext);
-    }
+    DrawTally tally(bet);
+    const StepsWalked first = CountSteps(0, 50'000, tally);
+    RandomGenerator next(0);
+    next.Skip(first.Exit);
+    const StepsWalked second = CountSteps(next.State(), 70'000, tally);
+    const OneChain expected = DrawOneAfterTheOther(0, first.Exit + 70'000, bet);
+    EXPECT_EQ(first.Draws + second.Draws, expected.Draws);
+    EXPECT_EQ(tally.Pairs(), expected.WithNext.Pairs());
+    EXPECT_EQ(tally, expected.WithNext);
 }
-
-class RunnerOnEveryPath : public ::testing::TestWithParam<WalkPath> {
-protected:
-    void SetUp() override { ASSERT_TRUE(SetWalkPath(GetParam())); }
-    void TearDown() override { SetWalkPath(WalkPath::Best); }
-};
 
 // The runner's chunks, their joins and its stretches over the lanes' own joins; chunks whose
 // entries meet late or are not tried are walked again.
@@ -213,7 +260,7 @@ TEST_P(RunnerOnEveryPath, CountsManyBetsAsOneChain) {
         EXPECT_EQ(run.Counts.HitsOf(b), expected[b].Counts.Hits()) << "bet " << b;
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, RunnerOnEveryPath, ::testing::ValuesIn(PathsHere()),
-                         [](const auto& info) { return NameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(Paths, RunnerOnEveryPath, ::testing::ValuesIn(EveryPath()),
+                         [](const auto& info) { return info.param.Name; });
 
 } // namespace
