@@ -17,6 +17,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTranslator>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -146,6 +147,28 @@ QString RepeatedOption(const QCommandLineParser& parser, const QList<QCommandLin
     }
     return {};
 }
+
+// The few words of Qt's own in the help, in French like the rest, whatever translations of Qt
+// the system has.
+class HelpInFrench : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* = nullptr,
+                      int = -1) const override {
+        if (qstrcmp(context, "QCommandLineParser") != 0)
+            return {};
+        static const std::pair<const char*, const char*> French[] = {
+            {"Usage: %1", "Utilisation : %1"},
+            {"Options:", "Options :"},
+            {"Arguments:", "Arguments :"},
+        };
+        for (const auto& [english, french] : French) {
+            if (qstrcmp(source, english) == 0)
+                return QString::fromUtf8(french);
+        }
+        return {};
+    }
+};
 
 QString HelpEpilogue() {
     return QStringLiteral(
@@ -631,8 +654,10 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription(QStringLiteral(
         "Simule de nombreux tirages du Loto pour un pari et les compare aux chances exactes.\n"
         "Chaque ligne de pari est lue comme le lit la fenêtre ; au plus six lignes."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption help({"h", "help"}, QStringLiteral("Affiche cette aide."));
+    const QCommandLineOption version({"v", "version"}, QStringLiteral("Affiche la version."));
+    parser.addOption(help);
+    parser.addOption(version);
     parser.addPositionalArgument(QStringLiteral("NUMBER"),
                                  QStringLiteral("Une ligne du pari (au plus six)."),
                                  QStringLiteral("[NUMBER...]"));
@@ -692,11 +717,13 @@ int main(int argc, char** argv) {
     const QString misuse = parsed ? RepeatedOption(parser, options) : ParserFault(parser);
     if (!misuse.isEmpty())
         return UsageFailure(misuse);
-    if (parser.isSet("help")) {
+    if (parser.isSet(help)) {
+        HelpInFrench french;
+        QCoreApplication::installTranslator(&french);
         Print(stdout, parser.helpText() + HelpEpilogue());
         return 0;
     }
-    if (parser.isSet("version"))
+    if (parser.isSet(version))
         parser.showVersion();
     try {
         return Run(parser);

@@ -198,6 +198,11 @@ TEST(CommandLine, HelpAndVersion) {
     const Outcome help = RunSim({"--help"});
     EXPECT_EQ(help.ExitCode, 0);
     EXPECT_TRUE(help.Out.contains("--draws <N>")) << help.Out.toStdString();
+    // All in French, Qt's own headings too.
+    EXPECT_TRUE(help.Out.startsWith("Utilisation : ")) << help.Out.toStdString();
+    EXPECT_TRUE(help.Out.contains("\nOptions :\n  -h, --help "));
+    EXPECT_TRUE(help.Out.contains("\nArguments :\n"));
+    EXPECT_FALSE(help.Out.contains("Displays"));
     EXPECT_TRUE(help.Out.contains("--full-cycle"));
     EXPECT_TRUE(help.Out.contains("Statut de sortie :\n  0 ")) << help.Out.toStdString();
     EXPECT_TRUE(help.Out.contains("  129 130 143  arrêté"));
