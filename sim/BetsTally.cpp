@@ -35,24 +35,15 @@ BetsTally& BetsTally::operator+=(const BetsTally& other) noexcept {
     return *this;
 }
 
-namespace {
-
-// The numbers of a lane's word (bit n + 7 for the number n) as bits 1..49.
-std::uint64_t NumbersOfWord(std::uint64_t word) noexcept {
-    return (word >> DrawSink::NumbersShift & ((std::uint64_t{1} << 49) - 1)) << 1;
-}
-
-} // namespace
-
 void BetsTally::Add(std::span<const std::uint64_t> words) {
     for (const std::uint64_t word : words) {
         if (word != 0)
-            AddHits(NumbersOfWord(word));
+            AddHits(Numbers(word) << 1);
     }
 }
 
 void BetsTally::Remove(std::uint64_t word) {
-    RemoveHits(NumbersOfWord(word));
+    RemoveHits(Numbers(word) << 1);
 }
 
 StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, BetsTally& tally) {

@@ -7,6 +7,13 @@
 #include <Numtools/Random.h>
 #include <cstdint>
 
+// The generator's state `steps` steps after `state`.
+inline std::uint32_t StateAt(std::uint32_t state, std::uint64_t steps) noexcept {
+    Numtools::RandomGenerator generator(state);
+    generator.Skip(steps);
+    return generator.State();
+}
+
 // The draws of one generator chain, each taken with the draw after it: the next draw is
 // always drawn ahead, so that a tally can count how many numbers successive draws share and
 // every draw is still drawn once.

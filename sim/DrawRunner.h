@@ -120,12 +120,6 @@ inline std::uint64_t StepsSince(std::uint32_t startSteps, const DrawChain& chain
     return StepsSince(startSteps, chain.Generator());
 }
 
-inline std::uint32_t StateAt(std::uint32_t state, std::uint64_t steps) {
-    Numtools::RandomGenerator generator(state);
-    generator.Skip(steps);
-    return generator.State();
-}
-
 struct WalkEnd {
     std::uint64_t Draws = 0;
     bool Stopped = false;
@@ -320,9 +314,7 @@ struct ChunkPlan {
     std::uint64_t LengthOf(std::uint64_t i) const {
         return std::min(Steps, Length - std::min(Length, Start(i)));
     }
-    std::uint32_t StateAt(std::uint64_t i) const {
-        return DrawRunnerDetail::StateAt(State, Start(i));
-    }
+    std::uint32_t StateAt(std::uint64_t i) const { return ::StateAt(State, Start(i)); }
 
     std::uint32_t State;
     std::uint64_t Length;

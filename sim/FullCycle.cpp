@@ -81,12 +81,12 @@ void CombinationTally::Remove(const TDraw& draw, const TDraw& next) noexcept {
 void CombinationTally::Add(std::span<const std::uint64_t> words) {
     for (const std::uint64_t word : words) {
         if (word != 0)
-            Count(CombinationIndexOf(word >> NumbersShift));
+            Count(CombinationIndexOf(Numbers(word)));
     }
 }
 
 void CombinationTally::Remove(std::uint64_t word) {
-    FTable->Remove(CombinationIndexOf(word >> NumbersShift));
+    FTable->Remove(CombinationIndexOf(Numbers(word)));
 }
 
 StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, CombinationTally& tally) {
@@ -110,10 +110,6 @@ FullCycle RunFullCycle(std::uint32_t state, const HitTable& hits, const RunSetti
     // behind, until both start a draw at the same state. Every draw is counted with the one
     // after it, so the period's last draw is followed by its first, the draw at the meeting.
     const std::uint32_t startSteps = RandomGenerator(state).StepsFromZero();
-    const auto stepsOf = [startSteps](const DrawChain& chain) {
-        return std::uint64_t{
-            static_cast<std::uint32_t>(chain.Generator().StepsFromZero() - startSteps)};
-    };
     DrawChain first(state), second(lap.EndState);
     // The lap's last draw and the second lap's first: the succession the run took back.
     const std::pair<TDraw, TDraw> lapEnd{*lap.LastDraw, second.Next()};
@@ -125,12 +121,12 @@ FullCycle RunFullCycle(std::uint32_t state, const HitTable& hits, const RunSetti
         if (firstSteps < secondSteps) {
             const TDraw draw = first.Take();
             tail.emplace_back(draw, first.Next());
-            firstSteps = stepsOf(first);
+            firstSteps = DrawRunnerDetail::StepsSince(startSteps, first);
         } else {
             const TDraw draw = second.Take();
             lap.Counts.Add(draw, second.Next());
             ++secondDraws;
-            secondSteps = stepsOf(second);
+            secondSteps = DrawRunnerDetail::StepsSince(startSteps, second);
         }
     }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "InterleavedWalk.h"
 
+#include "DrawChain.h"
 #include "LockstepLanes.h"
 #include "PairCounts.h"
 
@@ -171,12 +172,6 @@ private:
     std::uint64_t FOne;
     std::uint64_t FLast;
 };
-
-std::uint32_t StateAt(std::uint32_t state, std::uint64_t steps) noexcept {
-    RandomGenerator generator(state);
-    generator.Skip(steps);
-    return generator.State();
-}
 
 int LanesOf(WalkPath path) noexcept {
     switch (path) {

@@ -52,6 +52,10 @@ class DrawSink {
 public:
     // A word shifted right by this holds bit n - 1 for each number n.
     static constexpr int NumbersShift = 8;
+    // A word's numbers: bit n - 1 for each number n, nothing else.
+    static constexpr std::uint64_t Numbers(std::uint64_t word) noexcept {
+        return (word >> NumbersShift) & ((std::uint64_t{1} << 49) - 1);
+    }
 
     virtual void Add(std::span<const std::uint64_t> words) = 0;
     virtual void Remove(std::uint64_t word) = 0;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "PairCounts.h"
 
+#include "InterleavedWalk.h"
 #include "PairBlock.h"
 
 #include <algorithm>
@@ -14,11 +15,6 @@ static_assert(PairCounts::BlockWords == PairBlock::MaxWords);
 namespace {
 
 std::atomic<PairPath> ChosenPath{PairPath::Best};
-
-// A word's numbers as bits 0..48.
-std::uint64_t NumberBits(std::uint64_t word) noexcept {
-    return (word >> 8) & ((std::uint64_t{1} << 49) - 1);
-}
 
 void CountBlockOf([[maybe_unused]] const std::uint64_t* words, [[maybe_unused]] std::size_t count,
                   [[maybe_unused]] std::uint64_t* totals) noexcept {
@@ -100,7 +96,7 @@ bool PairCounts::SetPath(PairPath path) noexcept {
 void PairCounts::AddToTable(std::span<const std::uint64_t> words) noexcept {
     std::uint16_t* const table = FTable.data();
     for (const std::uint64_t word : words) {
-        std::uint64_t numbers = NumberBits(word);
+        std::uint64_t numbers = DrawSink::Numbers(word);
         if (numbers == 0)
             continue;
         // Six numbers: no bit is looked for in an empty word. Unrolled, so that the positions
@@ -148,7 +144,7 @@ void PairCounts::CountBlock() noexcept {
 }
 
 void PairCounts::CountInTotals(std::uint64_t word, std::uint64_t one) noexcept {
-    for (std::uint64_t numbers = NumberBits(word); numbers != 0; numbers &= numbers - 1) {
+    for (std::uint64_t numbers = DrawSink::Numbers(word); numbers != 0; numbers &= numbers - 1) {
         const int a = std::countr_zero(numbers) + 1;
         for (std::uint64_t rest = numbers & (numbers - 1); rest != 0; rest &= rest - 1)
             FTotals[PairTable[a][std::countr_zero(rest) + 1]] += one;

@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 using namespace Numtools;
@@ -75,6 +76,17 @@ TEST(NumberChiSquare, ScalesForDrawsWithoutRepeats) {
 
 SimReport SampleReport();
 
+// The sample mean and variance of a test's statistics over many runs.
+std::pair<double, double> MeanAndVariance(const std::vector<double>& statistics) {
+    const auto n = static_cast<double>(statistics.size());
+    double mean = 0, variance = 0;
+    for (const double statistic : statistics)
+        mean += statistic / n;
+    for (const double statistic : statistics)
+        variance += (statistic - mean) * (statistic - mean) / (n - 1);
+    return {mean, variance};
+}
+
 TEST(PairChiSquare, FollowsItsDistributionOverManyRuns) {
     // 400 runs of 1,000 draws, one after the other on the generator's stream: the statistic
     // should have the mean 1175 and the variance 2 * 1175 of its chi-square. Pearson's plain
@@ -95,11 +107,7 @@ TEST(PairChiSquare, FollowsItsDistributionOverManyRuns) {
             NumberChiSquare(std::span(result.Counts.Numbers()).subspan(1), 1000)->Statistic <=
             test->Statistic;
     }
-    double mean = 0, variance = 0;
-    for (const double statistic : statistics)
-        mean += statistic / Runs;
-    for (const double statistic : statistics)
-        variance += (statistic - mean) * (statistic - mean) / (Runs - 1);
+    const auto [mean, variance] = MeanAndVariance(statistics);
     // Four standard errors: 2.4 for the mean, about 170 for the variance.
     EXPECT_NEAR(mean, 1175, 10);
     EXPECT_NEAR(variance, 2350, 680);
@@ -127,11 +135,7 @@ TEST(SuccessiveDraws, TheirTestFollowsItsDistributionOverManyRuns) {
         ASSERT_EQ(test->DegreesOfFreedom, 3);
         statistics.push_back(test->Statistic);
     }
-    double mean = 0, variance = 0;
-    for (const double statistic : statistics)
-        mean += statistic / Runs;
-    for (const double statistic : statistics)
-        variance += (statistic - mean) * (statistic - mean) / (Runs - 1);
+    const auto [mean, variance] = MeanAndVariance(statistics);
     // Four standard errors: 0.49 for the mean, about 2.9 for the variance.
     EXPECT_NEAR(mean, 3, 0.49);
     EXPECT_NEAR(variance, 6, 2.9);
