@@ -100,20 +100,42 @@ check_exports() {
     done
 }
 
+# One copy of the run-time library in a process: the libraries that build on it define none
+# of its names, not even as local symbols (a private copy would have settings of its own).
+# Global weak definitions (V, W: the type information of a class without a key function)
+# are the one copy that the loader binds every library to.
+check_one_copy() {
+    local runtime library file copies
+    runtime=$(find "$scratch/prefix" -name libNumtoolsRuntime.so.1)
+    for library in libNumtoolsQuick.so.1 libNumtools.so.1; do
+        file=$(find "$scratch/prefix" -name "$library")
+        [ -n "$file" ] || continue
+        copies=$(comm -12 <(nm -DC --defined-only "$runtime" | cut -d' ' -f3- | sort -u) \
+            <(nm -C --defined-only "$file" | grep -vE '^[0-9a-f]+ [VW] ' | cut -d' ' -f3- | sort -u))
+        if [ -n "$copies" ]; then
+            echo "$library holds a copy of the run-time library:" >&2
+            echo "$copies" >&2
+            exit 1
+        fi
+    done
+}
+
 # The install components, as a distribution packages them: each holds only its own kind
 # of file, and together they hold the whole install.
 check_components() {
     local component files wrong
-    for component in Numtools_Runtime Numtools_Development Numtools_Designer \
+    for component in Numtools_Runtime Numtools_Quick Numtools_Development Numtools_Designer \
         Numtools_Documentation; do
         cmake --install "$scratch/library" --prefix "$scratch/components/$component" \
             --component "$component" >/dev/null
-        # A component with no files (the shared libraries of a static build) makes no folder.
+        # A component with no files (the QML module without Qt Quick) makes no folder.
         mkdir -p "$scratch/components/$component"
         files=$(cd "$scratch/components/$component" && find . ! -type d | sort)
         case "$component" in
-            # Shared libraries, and a QML module's files under Qt's QML folder.
-            Numtools_Runtime) pattern='/lib[^/]*\.so\.[0-9][.0-9]*$|/qt6/qml/Numtools/' ;;
+            # The run-time library and the controls, by their versioned names.
+            Numtools_Runtime) pattern='/libNumtools(Runtime)?\.so\.[0-9][.0-9]*$' ;;
+            # The QML module's library, and its files under Qt's QML folder.
+            Numtools_Quick) pattern='/libNumtoolsQuick\.so\.[0-9][.0-9]*$|/qt6/qml/Numtools/' ;;
             Numtools_Development) pattern='^\./(include/Numtools/|lib[^/]*/(lib[^/]*\.(a|so)$|cmake/Numtools/|pkgconfig/))' ;;
             Numtools_Designer) pattern='/qt6/plugins/designer/[^/]*\.so$' ;;
             Numtools_Documentation) pattern='^\./share/doc/numtools/' ;;
@@ -153,9 +175,12 @@ case "$kind" in
                 exit 1
             fi
         done
+        # The run-time library is shared in every build.
+        ls "$scratch"/prefix/lib*/libNumtoolsRuntime.so.1 >/dev/null
         if [ "$kind" = shared ]; then
-            ls "$scratch"/prefix/lib*/libNumtools.so.1 "$scratch"/prefix/lib*/libNumtoolsRuntime.so.1 >/dev/null
+            ls "$scratch"/prefix/lib*/libNumtools.so.1 >/dev/null
         fi
+        check_one_copy
         # The static package is found with its default components, the shared one by
         # naming Widgets, which brings Runtime.
         components=
