@@ -33,6 +33,11 @@ function(numtools_install_headers target)
     set_property(GLOBAL APPEND PROPERTY NUMTOOLS_HEADERS_${target} ${headers})
 endfunction()
 
+# The shared libraries' SONAME carries the major and the minor version (libNumtools.so.1.0):
+# a minor release may change the ABI (the classes keep their data members in the public
+# headers), a patch release keeps it, which scripts/abi-check verifies against abi/.
+set(NUMTOOLS_SOVERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
+
 # The CMake package that find_package(Numtools) reads.
 set(NUMTOOLS_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Numtools)
 

@@ -44,7 +44,7 @@ check_plugin() {
         echo "the plugin loads without its RUNPATH: the test proves nothing" >&2
         exit 1
     fi
-    libdir=$(dirname "$(find "$scratch/prefix-no-runpath" -name libNumtools.so.1)")
+    libdir=$(dirname "$(find "$scratch/prefix-no-runpath" -name libNumtools.so.1.0)")
     LD_LIBRARY_PATH=$libdir "$plugin_loader" "$plugin" >/dev/null
 }
 
@@ -78,7 +78,7 @@ check_pkg_config() {
 # information and thunks of those classes.
 check_exports() {
     local library file others wanted
-    for library in libNumtoolsRuntime.so.1 libNumtools.so.1; do
+    for library in libNumtoolsRuntime.so.1.0 libNumtools.so.1.0; do
         file=$(find "$scratch/prefix" -name "$library")
         others=$(nm -D --defined-only -C "$file" | cut -d' ' -f3- |
             grep -vE '^((typeinfo for|typeinfo name for|vtable for|VTT for|(non-)?virtual thunk to) )?Numtools::' || true)
@@ -89,9 +89,9 @@ check_exports() {
         fi
     done
     # And they still export what programs use.
-    for wanted in 'libNumtools.so.1:Numtools::TNumLabel::staticMetaObject' \
-        'libNumtools.so.1:vtable for Numtools::TNumLabel' \
-        'libNumtoolsRuntime.so.1:typeinfo for Numtools::EConvertError'; do
+    for wanted in 'libNumtools.so.1.0:Numtools::TNumLabel::staticMetaObject' \
+        'libNumtools.so.1.0:vtable for Numtools::TNumLabel' \
+        'libNumtoolsRuntime.so.1.0:typeinfo for Numtools::EConvertError'; do
         file=$(find "$scratch/prefix" -name "${wanted%%:*}")
         if ! grep -qF "${wanted#*:}" <<<"$(nm -D --defined-only -C "$file")"; then
             echo "${wanted%%:*} does not export ${wanted#*:}" >&2
@@ -106,8 +106,8 @@ check_exports() {
 # are the one copy that the loader binds every library to.
 check_one_copy() {
     local runtime library file copies
-    runtime=$(find "$scratch/prefix" -name libNumtoolsRuntime.so.1)
-    for library in libNumtoolsQuick.so.1 libNumtools.so.1; do
+    runtime=$(find "$scratch/prefix" -name libNumtoolsRuntime.so.1.0)
+    for library in libNumtoolsQuick.so.1.0 libNumtools.so.1.0; do
         file=$(find "$scratch/prefix" -name "$library")
         [ -n "$file" ] || continue
         copies=$(comm -12 <(nm -DC --defined-only "$runtime" | cut -d' ' -f3- | sort -u) \
@@ -153,7 +153,7 @@ check_components() {
         echo "the install components do not make up the whole install (< only in the install)" >&2
         exit 1
     fi
-    if [ "$kind" = shared ] && ! grep -q 'libNumtools\.so\.1$' <<<"$(cat "$scratch/components/all")"; then
+    if [ "$kind" = shared ] && ! grep -q 'libNumtools\.so\.1\.0$' <<<"$(cat "$scratch/components/all")"; then
         echo "the shared library is in no install component" >&2
         exit 1
     fi
@@ -176,9 +176,9 @@ case "$kind" in
             fi
         done
         # The run-time library is shared in every build.
-        ls "$scratch"/prefix/lib*/libNumtoolsRuntime.so.1 >/dev/null
+        ls "$scratch"/prefix/lib*/libNumtoolsRuntime.so.1.0 >/dev/null
         if [ "$kind" = shared ]; then
-            ls "$scratch"/prefix/lib*/libNumtools.so.1 >/dev/null
+            ls "$scratch"/prefix/lib*/libNumtools.so.1.0 >/dev/null
         fi
         check_one_copy
         # The static package is found with its default components, the shared one by
