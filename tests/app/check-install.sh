@@ -20,8 +20,9 @@ done
 for program in loto loto-sim; do
     [ -x "$prefix/bin/$program" ] || { echo "bin/$program is not executable" >&2; exit 1; }
 done
-# The installed simulator runs from its own folder and prints its table.
-"$prefix/bin/loto-sim" -n 1000 1 2 3 4 5 6 | grep -qF "Combinaisons sur 13 983 816 tirages possibles." ||
+# The installed simulator runs from its own folder and prints its table; it finds the shared
+# run-time library through its RUNPATH, with no library path set.
+env -u LD_LIBRARY_PATH "$prefix/bin/loto-sim" -n 1000 1 2 3 4 5 6 | grep -qF "Combinaisons sur 13 983 816 tirages possibles." ||
     { echo "bin/loto-sim did not print its table" >&2; exit 1; }
 
 # Each PNG is as large as the folder it is in says (the IHDR chunk's width and height).
