@@ -19,8 +19,8 @@ void WarnRefusedWrite(const QObject& Control, const char* Property, const QVaria
     QString text;
     {
         QDebug out = QDebug(&text).nospace();
-        out << Control.metaObject()->className() << '(' << Control.objectName() << ")."
-            << Property << " = ";
+        out << Control.metaObject()->className() << '(' << Control.objectName() << ")." << Property
+            << " = ";
         // A text quoted and escaped, a number as it reads.
         if (Value.metaType() == QMetaType::fromType<QString>())
             out << Value.toString();

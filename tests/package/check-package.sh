@@ -112,8 +112,9 @@ check_components() {
         mkdir -p "$scratch/components/$component"
         files=$(cd "$scratch/components/$component" && find . ! -type d | sort)
         case "$component" in
-            # Shared libraries, and a QML module's files under Qt's QML folder.
-            Numtools_Runtime) pattern='/lib[^/]*\.so\.[0-9][.0-9]*$|/qt6/qml/Numtools/' ;;
+            # Shared libraries, a QML module's files under Qt's QML folder, and the
+            # message catalogues.
+            Numtools_Runtime) pattern='/lib[^/]*\.so\.[0-9][.0-9]*$|/qt6/qml/Numtools/|^\./share/numtools/translations/numtools_[a-z]+\.qm$' ;;
             Numtools_Development) pattern='^\./(include/Numtools/|lib[^/]*/(lib[^/]*\.(a|so)$|cmake/Numtools/|pkgconfig/))' ;;
             Numtools_Designer) pattern='/qt6/plugins/designer/[^/]*\.so$' ;;
             Numtools_Documentation) pattern='^\./share/doc/numtools/' ;;
@@ -156,6 +157,9 @@ case "$kind" in
         if [ "$kind" = shared ]; then
             ls "$scratch"/prefix/lib*/libNumtools.so.1 "$scratch"/prefix/lib*/libNumtoolsRuntime.so.1 >/dev/null
         fi
+        # The message catalogues, where a host's QTranslator looks for them.
+        test -s "$scratch/prefix/share/numtools/translations/numtools_de.qm"
+        test -s "$scratch/prefix/share/numtools/translations/numtools_en.qm"
         # The static package is found with its default components, the shared one by
         # naming Widgets, which brings Runtime.
         components=
