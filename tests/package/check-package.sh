@@ -132,8 +132,9 @@ check_components() {
         mkdir -p "$scratch/components/$component"
         files=$(cd "$scratch/components/$component" && find . ! -type d | sort)
         case "$component" in
-            # The run-time library and the controls, by their versioned names.
-            Numtools_Runtime) pattern='/libNumtools(Runtime)?\.so\.[0-9][.0-9]*$' ;;
+            # The run-time library and the controls, by their versioned names, and the
+            # message catalogues.
+            Numtools_Runtime) pattern='/libNumtools(Runtime)?\.so\.[0-9][.0-9]*$|^\./share/numtools/translations/numtools_[a-z]+\.qm$' ;;
             # The QML module's library, and its files under Qt's QML folder.
             Numtools_Quick) pattern='/libNumtoolsQuick\.so\.[0-9][.0-9]*$|/qt6/qml/Numtools/' ;;
             Numtools_Development) pattern='^\./(include/Numtools/|lib[^/]*/(lib[^/]*\.(a|so)$|cmake/Numtools/|pkgconfig/))' ;;
@@ -181,6 +182,9 @@ case "$kind" in
             ls "$scratch"/prefix/lib*/libNumtools.so.1.0 >/dev/null
         fi
         check_one_copy
+        # The message catalogues, where a host's QTranslator looks for them.
+        test -s "$scratch/prefix/share/numtools/translations/numtools_de.qm"
+        test -s "$scratch/prefix/share/numtools/translations/numtools_en.qm"
         # The static package is found with its default components, the shared one by
         # naming Widgets, which brings Runtime.
         components=
