@@ -1,0 +1,195 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
+// SPDX-License-Identifier: MIT
+// The program itself, driven from inside on whatever display it opens: once its window is
+// shown it makes a draw, then one with the empty bet (its error box answered), then, if
+// asked, requests the maximised or full-screen state as the title bar's button does and
+// waits for the display's answer; after that a draw must still be listed and another must
+// work, and back in the normal state the window must have its own fixed size again. Each
+// step prints one line; the first one that fails ends the program with status 1.
+// Usage: drive_window [maximise|fullscreen] [-- Qt's options]
+#include "LotoMain.h"
+#include "TForm1.h"
+
+#include <Numtools/TApplication.h>
+#include <Numtools/TButton.h>
+#include <Numtools/TMemo.h>
+#include <Numtools/TNumLabel.h>
+#include <Numtools/TNumList.h>
+#include <QAbstractButton>
+#include <QEvent>
+#include <QMessageBox>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+using namespace Numtools;
+
+namespace {
+
+QString SizeText(QSize Size) {
+    return QStringLiteral("%1x%2").arg(Size.width()).arg(Size.height());
+}
+
+QString StatesText(Qt::WindowStates States) {
+    if (States & Qt::WindowFullScreen)
+        return QStringLiteral("full-screen");
+    if (States & Qt::WindowMaximized)
+        return QStringLiteral("maximised");
+    return QStringLiteral("normal");
+}
+
+void Say(const QString& Line) {
+    std::printf("%s\n", qPrintable(Line));
+    std::fflush(stdout);
+}
+
+[[noreturn]] void Fail(const QString& Line) {
+    std::fprintf(stderr, "drive_window: %s\n", qPrintable(Line));
+    std::exit(EXIT_FAILURE);
+}
+
+// Follows the window's events and takes the next step when the one before has shown its
+// effect: nothing here waits for a time.
+class TDriver : public QObject {
+public:
+    TDriver(TForm1& Form, Qt::WindowState Request)
+        : QObject(&Form)
+        , FForm(Form)
+        , FRequest(Request) {
+        FForm.installEventFilter(this);
+        QObject::connect(&TApplication::Instance(), &TApplication::ExceptionBoxShown,
+                         [this](QMessageBox& box, const QString& message) {
+                             FBoxMessage = message;
+                             box.button(QMessageBox::Ok)->click();
+                         });
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        const QEvent::Type type = Event->type();
+        if (Watched == &FForm && (type == QEvent::Expose || type == QEvent::Paint ||
+                                  type == QEvent::Resize || type == QEvent::WindowStateChange))
+            Step();
+        return false;
+    }
+
+private:
+    enum TStage { stShown, stRequested, stRestoring, stDone };
+
+    bool Exposed() const { return FForm.windowHandle() && FForm.windowHandle()->isExposed(); }
+    // The state as the display last reported it; the window's own changes at the request.
+    Qt::WindowStates States() const { return FForm.windowState(); }
+
+    QStringList Draw(const QStringList& Bet) {
+        FForm.mePari->SetLines(Bet);
+        FForm.bnTirage->click();
+        return FForm.nliTirage->Items();
+    }
+
+    void DrawAndError(const QString& When) {
+        const QStringList drawn = Draw({"1", "2", "3", "4", "5", "6"});
+        if (drawn.size() != 6 || FForm.nlBons->Text().isEmpty())
+            Fail(When + QStringLiteral(": the draw listed %1 numbers, count '%2'")
+                            .arg(drawn.size())
+                            .arg(FForm.nlBons->Text()));
+        Say(When +
+            QStringLiteral(": drew %1, %2 hit(s)").arg(drawn.join(u' '), FForm.nlBons->Text()));
+        FBoxMessage.clear();
+        Draw(QStringList(6, QString()));
+        if (FBoxMessage.isEmpty())
+            Fail(When + QStringLiteral(": the empty bet showed no error box"));
+        Say(When + QStringLiteral(": error box '%1'").arg(FBoxMessage));
+        FDrawn = FForm.nliTirage->Items();
+    }
+
+    void CheckFixed(const QString& When) {
+        const QSize size = FForm.size();
+        if (FForm.minimumSize() != size || FForm.maximumSize() != size)
+            Fail(When + QStringLiteral(": a %1 window takes %2 to %3")
+                            .arg(SizeText(size), SizeText(FForm.minimumSize()),
+                                 SizeText(FForm.maximumSize())));
+        Say(When + QStringLiteral(": %1, fixed").arg(SizeText(size)));
+    }
+
+    // The display's last answer is applied: the window's size is its platform window's.
+    bool Settled() const { return Exposed() && FForm.size() == FForm.windowHandle()->size(); }
+
+    void Step() {
+        // A step's own clicks and box send events of their own.
+        if (FBusy || !Settled())
+            return;
+        FBusy = true;
+        Advance();
+        FBusy = false;
+    }
+
+    void Advance() {
+        switch (FStage) {
+        case stShown:
+            FFixed = FForm.size();
+            Say(QStringLiteral("shown %1").arg(StatesText(States())));
+            if (!(States() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+                CheckFixed(QStringLiteral("shown"));
+            DrawAndError(QStringLiteral("shown"));
+            if (FRequest == Qt::WindowNoState)
+                return Finish();
+            FStage = stRequested;
+            // What the title bar's maximise button does.
+            FForm.windowHandle()->setWindowStates(FForm.windowHandle()->windowStates() ^ FRequest);
+            return;
+        case stRequested:
+            // The display's answer: the state and the size it asks.
+            if (!(States() & FRequest))
+                return;
+            if (FForm.nliTirage->Items() != FDrawn)
+                Fail(QStringLiteral("%1: the draw is lost").arg(StatesText(States())));
+            Say(QStringLiteral("%1 at %2, the draw still listed")
+                    .arg(StatesText(States()), SizeText(FForm.size())));
+            DrawAndError(StatesText(States()));
+            FStage = stRestoring;
+            FForm.windowHandle()->setWindowStates(FForm.windowHandle()->windowStates() ^ FRequest);
+            return;
+        case stRestoring:
+            if (States() & FRequest)
+                return;
+            if (FForm.size() != FFixed)
+                Fail(QStringLiteral("back to normal at %1, shown at %2")
+                         .arg(SizeText(FForm.size()), SizeText(FFixed)));
+            CheckFixed(QStringLiteral("back to normal"));
+            return Finish();
+        case stDone:
+            return;
+        }
+    }
+
+    // Closed from the event loop: the event being filtered still uses the window.
+    void Finish() {
+        FStage = stDone;
+        QMetaObject::invokeMethod(&FForm, &QWidget::close, Qt::QueuedConnection);
+    }
+
+    TForm1& FForm;
+    const Qt::WindowState FRequest;
+    TStage FStage = stShown;
+    QSize FFixed;
+    QStringList FDrawn;
+    QString FBoxMessage;
+    bool FBusy = false;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    Qt::WindowState request = Qt::WindowNoState;
+    if (argc > 1 && std::strcmp(argv[1], "maximise") == 0)
+        request = Qt::WindowMaximized;
+    else if (argc > 1 && std::strcmp(argv[1], "fullscreen") == 0)
+        request = Qt::WindowFullScreen;
+    else if (argc > 1)
+        Fail(QStringLiteral("usage: drive_window [maximise|fullscreen]"));
+    return LotoMain(argc, argv, [request](TApplication& application) {
+        auto* form = static_cast<TForm1*>(application.MainForm());
+        new TDriver(*form, request);
+    });
+}
