@@ -115,13 +115,20 @@ private:
     // The display's last answer is applied: the window's size is its platform window's.
     bool Settled() const { return Exposed() && FForm.size() == FForm.windowHandle()->size(); }
 
+    // Steps click and open boxes, which cannot happen inside the window's own paint or
+    // resize: each event only asks for a look from the event loop.
     void Step() {
-        // A step's own clicks and box send events of their own.
-        if (FBusy || !Settled())
+        if (FLookPosted)
             return;
-        FBusy = true;
-        Advance();
-        FBusy = false;
+        FLookPosted = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                FLookPosted = false;
+                if (Settled())
+                    Advance();
+            },
+            Qt::QueuedConnection);
     }
 
     void Advance() {
@@ -163,10 +170,9 @@ private:
         }
     }
 
-    // Closed from the event loop: the event being filtered still uses the window.
     void Finish() {
         FStage = stDone;
-        QMetaObject::invokeMethod(&FForm, &QWidget::close, Qt::QueuedConnection);
+        FForm.close();
     }
 
     TForm1& FForm;
@@ -175,7 +181,7 @@ private:
     QSize FFixed;
     QStringList FDrawn;
     QString FBoxMessage;
-    bool FBusy = false;
+    bool FLookPosted = false;
 };
 
 } // namespace
