@@ -6,7 +6,10 @@
 // waits for the display's answer; after that a draw must still be listed and another must
 // work, and back in the normal state the window must have its own fixed size again. Each
 // step prints one line; the first one that fails ends the program with status 1.
-// Usage: drive_window [maximise|fullscreen] [-- Qt's options]
+// With "clicked", the state changes come from a pointer on the title bar's button instead:
+// the program says when the pointer has entered its window (the compositor shows it), and
+// shows no error box, which the compositor would place over the title bar.
+// Usage: drive_window [maximise|fullscreen [clicked]]
 #include "LotoMain.h"
 #include "TForm1.h"
 
@@ -16,12 +19,15 @@
 #include <Numtools/TNumLabel.h>
 #include <Numtools/TNumList.h>
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 using namespace Numtools;
 
@@ -53,29 +59,37 @@ void Say(const QString& Line) {
 // effect: nothing here waits for a time.
 class TDriver : public QObject {
 public:
-    TDriver(TForm1& Form, Qt::WindowState Request)
+    TDriver(TForm1& Form, Qt::WindowState Request, bool Clicked)
         : QObject(&Form)
         , FForm(Form)
-        , FRequest(Request) {
+        , FRequest(Request)
+        , FClicked(Clicked) {
         FForm.installEventFilter(this);
         QObject::connect(&TApplication::Instance(), &TApplication::ExceptionBoxShown,
                          [this](QMessageBox& box, const QString& message) {
                              FBoxMessage = message;
-                             box.button(QMessageBox::Ok)->click();
+                             AnswerWhenShown(box);
                          });
     }
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override {
         const QEvent::Type type = Event->type();
-        if (Watched == &FForm && (type == QEvent::Expose || type == QEvent::Paint ||
-                                  type == QEvent::Resize || type == QEvent::WindowStateChange))
+        if (Watched == FBoxWindow && type == QEvent::Expose && FBoxWindow->isExposed()) {
+            FBoxWindow->removeEventFilter(this);
+            QMetaObject::invokeMethod(FBoxOk, &QAbstractButton::click, Qt::QueuedConnection);
+        }
+        if (Watched == &FForm && type == QEvent::Enter)
+            FPointerIn = true;
+        if (Watched == &FForm &&
+            (type == QEvent::Expose || type == QEvent::Paint || type == QEvent::Resize ||
+             type == QEvent::WindowStateChange || type == QEvent::Enter))
             Step();
         return false;
     }
 
 private:
-    enum TStage { stShown, stRequested, stRestoring, stDone };
+    enum TStage { stShown, stPointer, stRequested, stRestoring, stDone };
 
     bool Exposed() const { return FForm.windowHandle() && FForm.windowHandle()->isExposed(); }
     // The state as the display last reported it; the window's own changes at the request.
@@ -87,6 +101,18 @@ private:
         return FForm.nliTirage->Items();
     }
 
+    // Once the display shows the box: a compositor has then also handled every request that
+    // the window made before.
+    void AnswerWhenShown(QMessageBox& Box) {
+        FBoxOk = Box.button(QMessageBox::Ok);
+        FBoxWindow = Box.windowHandle();
+        if (FBoxWindow->isExposed())
+            FBoxOk->click();
+        else
+            FBoxWindow->installEventFilter(this);
+    }
+
+    // A draw, and unless the title bar's button is clicked, the error box.
     void DrawAndError(const QString& When) {
         const QStringList drawn = Draw({"1", "2", "3", "4", "5", "6"});
         if (drawn.size() != 6 || FForm.nlBons->Text().isEmpty())
@@ -95,6 +121,9 @@ private:
                             .arg(FForm.nlBons->Text()));
         Say(When +
             QStringLiteral(": drew %1, %2 hit(s)").arg(drawn.join(u' '), FForm.nlBons->Text()));
+        FDrawn = drawn;
+        if (FClicked)
+            return;
         FBoxMessage.clear();
         Draw(QStringList(6, QString()));
         if (FBoxMessage.isEmpty())
@@ -121,14 +150,22 @@ private:
         if (FLookPosted)
             return;
         FLookPosted = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                FLookPosted = false;
-                if (Settled())
-                    Advance();
-            },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TDriver::Look, Qt::QueuedConnection);
+    }
+
+    // A step's box runs an event loop of its own: a look from there waits for the step.
+    void Look() {
+        FLookPosted = false;
+        if (FBusy) {
+            FMissedLook = true;
+            return;
+        }
+        FBusy = true;
+        if (Settled())
+            Advance();
+        FBusy = false;
+        if (std::exchange(FMissedLook, false))
+            Step();
     }
 
     void Advance() {
@@ -141,9 +178,19 @@ private:
             DrawAndError(QStringLiteral("shown"));
             if (FRequest == Qt::WindowNoState)
                 return Finish();
+            if (FClicked) {
+                FStage = stPointer;
+                Say(QStringLiteral("shown: waiting for the pointer"));
+                return Advance();
+            }
             FStage = stRequested;
-            // What the title bar's maximise button does.
-            FForm.windowHandle()->setWindowStates(FForm.windowHandle()->windowStates() ^ FRequest);
+            ToggleRequest();
+            return;
+        case stPointer:
+            if (!FPointerIn)
+                return;
+            Say(QStringLiteral("the pointer is in the window"));
+            FStage = stRequested;
             return;
         case stRequested:
             // The display's answer: the state and the size it asks.
@@ -155,7 +202,8 @@ private:
                     .arg(StatesText(States()), SizeText(FForm.size())));
             DrawAndError(StatesText(States()));
             FStage = stRestoring;
-            FForm.windowHandle()->setWindowStates(FForm.windowHandle()->windowStates() ^ FRequest);
+            if (!FClicked)
+                ToggleRequest();
             return;
         case stRestoring:
             if (States() & FRequest)
@@ -164,38 +212,61 @@ private:
                 Fail(QStringLiteral("back to normal at %1, shown at %2")
                          .arg(SizeText(FForm.size()), SizeText(FFixed)));
             CheckFixed(QStringLiteral("back to normal"));
+            DrawAndError(QStringLiteral("back to normal"));
             return Finish();
         case stDone:
             return;
         }
     }
 
+    // What the title bar's maximise button does.
+    void ToggleRequest() {
+        FForm.windowHandle()->setWindowStates(FForm.windowHandle()->windowStates() ^ FRequest);
+    }
+
+    // Ends the program once Qt has sent its last requests, which it does as the event loop
+    // goes idle, and without Qt's teardown of its Wayland connection: in Qt 6.4 that may
+    // wait for ever on its own event thread.
     void Finish() {
         FStage = stDone;
-        FForm.close();
+        QObject::connect(QAbstractEventDispatcher::instance(),
+                         &QAbstractEventDispatcher::aboutToBlock, [] {
+                             std::fflush(stdout);
+                             std::_Exit(EXIT_SUCCESS);
+                         });
     }
 
     TForm1& FForm;
     const Qt::WindowState FRequest;
+    const bool FClicked;
     TStage FStage = stShown;
     QSize FFixed;
     QStringList FDrawn;
     QString FBoxMessage;
+    QPointer<QAbstractButton> FBoxOk;
+    QPointer<QWindow> FBoxWindow;
     bool FLookPosted = false;
+    bool FBusy = false;
+    bool FMissedLook = false;
+    bool FPointerIn = false;
 };
 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const auto argument = [&](int Index, const char* Word) {
+        return argc > Index && std::strcmp(argv[Index], Word) == 0;
+    };
     Qt::WindowState request = Qt::WindowNoState;
-    if (argc > 1 && std::strcmp(argv[1], "maximise") == 0)
+    if (argument(1, "maximise"))
         request = Qt::WindowMaximized;
-    else if (argc > 1 && std::strcmp(argv[1], "fullscreen") == 0)
+    else if (argument(1, "fullscreen"))
         request = Qt::WindowFullScreen;
-    else if (argc > 1)
-        Fail(QStringLiteral("usage: drive_window [maximise|fullscreen]"));
-    return LotoMain(argc, argv, [request](TApplication& application) {
+    const bool clicked = request != Qt::WindowNoState && argument(2, "clicked");
+    if (argc > (request == Qt::WindowNoState ? 1 : clicked ? 3 : 2))
+        Fail(QStringLiteral("usage: drive_window [maximise|fullscreen [clicked]]"));
+    return LotoMain(argc, argv, [request, clicked](TApplication& application) {
         auto* form = static_cast<TForm1*>(application.MainForm());
-        new TDriver(*form, request);
+        new TDriver(*form, request, clicked);
     });
 }

@@ -5,10 +5,11 @@
 # need_tools <tool...>: ends the test as skipped (status 77), naming the missing tool.
 # start_display <width>x<height>: starts Xvfb, exports DISPLAY and sets xvfb to its process
 # id; the caller stops it.
-# start_compositor <width>x<height> [shell]: starts weston on its headless back end (with
-# weston's desktop shell, or the one named, such as kiosk-shell.so) in a runtime folder of
-# its own, exports WAYLAND_DISPLAY, XDG_RUNTIME_DIR and QT_QPA_PLATFORM=wayland, and sets
-# weston to its process id and weston_log to its log.
+# start_compositor <width>x<height> [weston's options...]: starts weston (by default on its
+# headless back end with its desktop shell and no configuration file) in a runtime folder
+# of its own, exports WAYLAND_DISPLAY, XDG_RUNTIME_DIR and QT_QPA_PLATFORM=wayland, and
+# sets weston to its process id and weston_log to its log, which records every request of
+# its clients as weston received it.
 # stop_at_exit: when the script ends, stops the program (program_pid, where the caller set
 # it) and the display or compositor.
 
@@ -38,13 +39,14 @@ start_display() {
 }
 
 start_compositor() {
-    local size=$1 shell=${2:-desktop-shell.so}
+    local size=$1
+    shift
+    [ $# -gt 0 ] || set -- --backend=headless-backend.so --no-config
     XDG_RUNTIME_DIR=$(mktemp -d)
     export XDG_RUNTIME_DIR WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland
     weston_log=$XDG_RUNTIME_DIR/weston.log
-    weston --backend=headless-backend.so --width="${size%x*}" --height="${size#*x}" \
-        --shell="$shell" --socket="$WAYLAND_DISPLAY" --no-config --idle-time=0 \
-        --log="$weston_log" 2>/dev/null &
+    weston --width="${size%x*}" --height="${size#*x}" --socket="$WAYLAND_DISPLAY" \
+        --idle-time=0 --logger-scopes=log,proto --log="$weston_log" "$@" 2>/dev/null &
     weston=$!
     # The socket is there once weston listens; clients that connect sooner wait for it.
     for _ in $(seq 100); do

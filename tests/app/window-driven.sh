@@ -7,7 +7,7 @@
 # show its error box, and, where asked, survive the maximised or full-screen state that it
 # requests as its title bar's button does, keeping its draw. Under weston the compositor
 # must also have been told the same least and most size, both at the start and back in the
-# normal state. Without Xvfb, weston or Qt's Wayland platform it exits 77 (skipped).
+# normal state, as its own log of the requests shows. Without Xvfb, weston or Qt's Wayland platform it exits 77 (skipped).
 # Usage: window-driven.sh <drive_window> x11|wayland|kiosk [maximise|fullscreen]
 set -euo pipefail
 driver=$1
@@ -21,15 +21,16 @@ stop_at_exit
 case "$display" in
     x11) need_tools Xvfb && start_display 1280x1024 ;;
     wayland) need_tools weston && start_compositor 1024x640 ;;
-    kiosk) need_tools weston && start_compositor 1024x640 kiosk-shell.so ;;
+    kiosk)
+        need_tools weston
+        start_compositor 1024x640 --backend=headless-backend.so --no-config --shell=kiosk-shell.so ;;
     *) echo "usage: $0 <drive_window> x11|wayland|kiosk [maximise|fullscreen]" >&2; exit 2 ;;
 esac
 
 log=$(mktemp)
 trap 'rm -f "$log"; stop_program_and_display' EXIT
 status=0
-# The client's side of the Wayland protocol, to read the sizes it gave the compositor.
-out=$(WAYLAND_DEBUG=client timeout 30 "$driver" ${request:+"$request"} 2>"$log") || status=$?
+out=$(timeout 30 "$driver" ${request:+"$request"} 2>"$log") || status=$?
 printf '%s\n' "$out"
 if grep -q '^loto: display platform "wayland" not found' "$log"; then
     echo "skipped: Qt's Wayland platform is not installed (scripts/deps test installs it)"
@@ -37,7 +38,7 @@ if grep -q '^loto: display platform "wayland" not found' "$log"; then
 fi
 fail() {
     echo "$1" >&2
-    grep -v '^\[' "$log" >&2 || true
+    cat "$log" >&2
     [ -n "${weston_log:-}" ] && tail -n 20 "$weston_log" >&2
     exit 1
 }
@@ -66,7 +67,7 @@ esac
 # The main window's toplevel is the first; its sizes are in its content's pixels, without
 # the title bar that Qt draws.
 hints() {
-    grep -oE "xdg_toplevel@[0-9]+\.set_m(in|ax)_size\([0-9]+, [0-9]+\)" "$log" |
+    grep -oE "xdg_toplevel@[0-9]+\.set_m(in|ax)_size\([0-9]+, [0-9]+\)" "$weston_log" |
         awk -F'[@.(]' 'NR == 1 { id = $2 } $2 == id { print $3, $4 }' | tr -d ')'
 }
 sizes=$(hints)
