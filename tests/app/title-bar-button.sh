@@ -58,13 +58,20 @@ fixed=${BASH_REMATCH[1]}x${BASH_REMATCH[2]}
 await '^shown: drew'
 await '^shown: waiting for the pointer$'
 # Into the window's content until the program says that the pointer is there: the
-# compositor sends it the pointer only once it shows the window.
-for i in $(seq 200); do
-    xdotool mousemove $((100 + i % 2)) 120
-    IFS= read -r -t 0.1 line <&3 && break
-done
-echo "$line"
-[ "$line" = "the pointer is in the window" ] || fail "the pointer never entered the window"
+# compositor gives it the pointer only once it shows the window. The mover also stops when
+# the test ends, which removes the runtime folder.
+moved=$XDG_RUNTIME_DIR/pointer-in
+(
+    i=0
+    while [ -d "$XDG_RUNTIME_DIR" ] && [ ! -e "$moved" ]; do
+        xdotool mousemove $((100 + i++ % 2)) 120
+        sleep 0.1
+    done
+) &
+mover=$!
+await '^the pointer is in the window$'
+touch "$moved"
+wait "$mover"
 
 click_maximise_button "${fixed%x*}"
 await '^maximised at ([0-9]+)x([0-9]+), the draw still listed$'
