@@ -6,6 +6,7 @@
 #include <Numtools/NumtoolsExport.h>
 #include <Numtools/TCustomListBox.h>
 #include <cstdint>
+#include <limits>
 #include <span>
 
 namespace Numtools {
@@ -16,8 +17,10 @@ namespace Numtools {
 /// Items) and the controls' shared ones.
 class NUMTOOLS_EXPORT TNumList : public TCustomListBox {
     Q_OBJECT
-    /// The decimals of the mask: Decimals().
-    Q_PROPERTY(quint16 Decimals READ Decimals WRITE SetDecimals)
+    /// The decimals of the mask: Decimals(). An int to the property system, as the label's;
+    /// a value outside the accessors' 0..65535 is refused, by a stored layout with an error.
+    Q_PROPERTY(int Decimals READ StoredDecimals WRITE SetStoredDecimals)
+    Q_CLASSINFO("Range.Decimals", "0 65535")
     /// The picture in locale form: Mask().
     Q_PROPERTY(QString Mask READ Mask WRITE SetMask)
     /// One column that scrolls down (0), or as many side by side: TCustomListBox::Columns().
@@ -47,6 +50,12 @@ public:
     void ShowValues(std::span<const std::uint8_t> values);
 
 private:
+    int StoredDecimals() const { return Decimals(); }
+    void SetStoredDecimals(int V) {
+        if (V >= 0 && V <= std::numeric_limits<quint16>::max())
+            SetDecimals(static_cast<quint16>(V));
+    }
+
     TNumberMask FMask;
 };
 
