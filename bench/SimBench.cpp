@@ -107,8 +107,8 @@ public:
 
 // The pairs alone, counted from the words of 2^20 steps, each way.
 void BM_PairCounts(benchmark::State& state, PairPath path) {
-    if (path == PairPath::Avx512 && !PairCounts::Avx512Available()) {
-        state.SkipWithError("no AVX-512 here");
+    if (!PairCounts::Available(path)) {
+        state.SkipWithError("not on this processor");
         return;
     }
     static const WordBuffer buffer = [] {
@@ -126,6 +126,7 @@ void BM_PairCounts(benchmark::State& state, PairPath path) {
     state.SetLabel("draws");
 }
 BENCHMARK_CAPTURE(BM_PairCounts, table, PairPath::Table);
+BENCHMARK_CAPTURE(BM_PairCounts, avx2, PairPath::Avx2);
 BENCHMARK_CAPTURE(BM_PairCounts, avx512, PairPath::Avx512);
 
 // Draw and count on one core, without the runner.
