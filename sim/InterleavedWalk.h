@@ -73,6 +73,11 @@ StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tal
 StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tally, WalkPath path,
                        DrawSink* sink = nullptr);
 
+// As CountSteps on the path chosen, the pairs left at 0 (the sink sees every draw), for a caller
+// that finds them otherwise.
+StepsWalked CountStepsWithoutPairs(std::uint32_t state, std::uint64_t length, DrawTally& tally,
+                                   DrawSink& sink);
+
 // False for a path of processor-specific lanes where the processor lacks them.
 bool PathAvailable(WalkPath path) noexcept;
 
