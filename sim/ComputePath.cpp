@@ -66,8 +66,11 @@ ComputePath BestPath() noexcept {
 }
 
 PathChoice ChoosePath(const char* forced) {
-    if (forced == nullptr)
+    if (forced == nullptr) {
+        SetWalkPath(WalkPath::Best);
+        PairCounts::SetPath(PairPath::Best);
         return {BestPath(), {}};
+    }
     // The value is never quoted: it may hold anything.
     const std::optional<ComputePath> path = PathNamed(forced);
     if (!path || !Available(*path)) {

@@ -33,6 +33,6 @@ struct PathChoice {
     ComputePath Path;
     std::string Fault;
 };
-// From the variable's value (null when unset); sets the lanes and the pairs of every count
-// made after.
+// From the variable's value (null when unset: the best path); sets the lanes and the pairs of
+// every count made after.
 PathChoice ChoosePath(const char* forced);

@@ -3,8 +3,6 @@
 #include "UsableProcessors.h"
 
 #include "ComputePath.h"
-#include "InterleavedWalk.h"
-#include "PairCounts.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -65,10 +63,8 @@ TEST(ComputePath, ForcedByName) {
                   std::string(Available(ComputePath::Avx2) ? "one-chain, portable, avx2"
                                                            : "one-chain, portable") +
                   (Available(ComputePath::Avx512) ? ", avx512)" : ")"));
-    EXPECT_EQ(ChoosePath(nullptr).Path, BestPath());
     EXPECT_TRUE(Available(ComputePath::Portable));
-    SetWalkPath(WalkPath::Best);
-    PairCounts::SetPath(PairPath::Best);
+    EXPECT_EQ(ChoosePath(nullptr).Path, BestPath());
 }
 
 } // namespace
