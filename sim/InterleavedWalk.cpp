@@ -20,6 +20,7 @@ static_assert(LaneBlock::NumbersBit == DrawSink::NumbersShift);
 
 namespace {
 
+#ifndef LOTO_NEON_LANES
 struct PortableOps {
     using V = std::uint64_t;
     static V Mul32(V a, std::uint32_t m) { return (a & 0xFFFFFFFFu) * m; }
@@ -28,6 +29,7 @@ struct PortableOps {
     static V Popcount(V a) { return Lockstep::SwarPopcount(a); }
     static V AndNot(V a, V b) { return ~a & b; }
 };
+#endif
 
 // Below this many steps per lane, the joins cost more than the lanes save.
 constexpr std::uint64_t MinLaneSteps = 1024;
@@ -331,6 +333,8 @@ StepsWalked WalkAndCount(std::uint32_t state, std::uint64_t length, DrawTally& t
 
 } // namespace
 
+#ifndef LOTO_NEON_LANES
 void Lockstep::WalkPortable(LaneBlock& block) {
     WalkLanes<PortableOps, PortableLanes>(block);
 }
+#endif
