@@ -5,6 +5,7 @@
 #include <Numtools/NumberMask.h>
 #include <Numtools/NumtoolsExport.h>
 #include <Numtools/TCustomListBox.h>
+#include <QAnyStringView>
 #include <cstdint>
 #include <span>
 
@@ -17,9 +18,9 @@ namespace Numtools {
 class NUMTOOLS_EXPORT TNumList : public TCustomListBox {
     Q_OBJECT
     /// The decimals of the mask: Decimals().
-    Q_PROPERTY(quint16 Decimals READ Decimals WRITE SetDecimals)
+    Q_PROPERTY(quint16 Decimals READ Decimals WRITE SetDecimals NOTIFY DecimalsChanged)
     /// The picture in locale form: Mask().
-    Q_PROPERTY(QString Mask READ Mask WRITE SetMask)
+    Q_PROPERTY(QString Mask READ Mask WRITE SetMask NOTIFY MaskChanged)
     /// One column that scrolls down (0), or as many side by side: TCustomListBox::Columns().
     Q_PROPERTY(int Columns READ Columns WRITE SetColumns)
     /// Where the list sits in its parent: TControlProperties::Align().
@@ -35,7 +36,7 @@ public:
     ///@{
     /// The picture in locale form; a new one shows at the next ShowValues.
     QString Mask() const { return FMask.Mask().Text(); }
-    void SetMask(const QString& NewMask);
+    void SetMask(QAnyStringView NewMask);
     ///@}
     ///@{
     /// The decimals of the mask, kept in step with it; items never show them.
@@ -46,7 +47,19 @@ public:
     /// Replaces the items with the formatted values, in the list box's order.
     void ShowValues(std::span<const std::uint8_t> values);
 
+Q_SIGNALS:
+    ///@{
+    /// The property has a new value; MaskChanged and DecimalsChanged come together where
+    /// one setter changes both.
+    void MaskChanged();
+    void DecimalsChanged();
+    ///@}
+
 private:
+    /// Runs a writer of the mask, then announces what changed.
+    template <typename Writer>
+    void ChangeMask(Writer&& Write);
+
     TNumberMask FMask;
 };
 

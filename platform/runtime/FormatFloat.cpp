@@ -6,6 +6,7 @@
 
 #include <Numtools/Exception.h>
 #include <Numtools/FormatFloat.h>
+#include <QCoreApplication>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
@@ -507,8 +508,9 @@ void writeZero(Output& out, const ReadPicture& read, const FormatSettings& setti
 }
 
 [[noreturn, gnu::noinline]] void refuseLongPicture() {
-    throw Exception(QStringLiteral("Un format de nombre compte au plus %1 caractères")
-                        .arg(FormatFloatMaxPictureLength));
+    throw Exception(
+        QCoreApplication::translate("Numtools", "Un format de nombre compte au plus %1 caractères")
+            .arg(FormatFloatMaxPictureLength));
 }
 
 // Writes a number through a picture that has been read.
@@ -603,6 +605,17 @@ QString FormatFloat(QStringView picture, long double value, const FormatSettings
 
 QString FormatFloat(QStringView picture, long double value) {
     return FormatFloat(picture, value, *LocaleSettingsSnapshot());
+}
+
+std::optional<QString> TryFormatFloat(QStringView picture, long double value,
+                                      const FormatSettings& settings) {
+    if (picture.size() > FormatFloatMaxPictureLength)
+        return std::nullopt;
+    return FormatFloat(picture, value, settings);
+}
+
+std::optional<QString> TryFormatFloat(QStringView picture, long double value) {
+    return TryFormatFloat(picture, value, *LocaleSettingsSnapshot());
 }
 
 } // namespace Numtools

@@ -86,11 +86,18 @@ void TForm::FitToComponents() {
         setFixedSize(ControlTypes::BoundedExtent(extent));
 }
 
+void TForm::MissingComponent(const char* Name, const QMetaObject& Class) const {
+    throw ELayoutError(FLayoutName, 0,
+                       QCoreApplication::translate("Numtools", "composant %1 de classe %2 absent")
+                           .arg(QLatin1StringView(Name), TComponentClasses::ClassName(Class)));
+}
+
 void TForm::ReadLayout() {
     FLayoutName = TComponentClasses::ClassName(*metaObject()) + QStringLiteral(".layout");
     QFile file(QStringLiteral(":/layouts/") + FLayoutName);
     if (!file.open(QIODevice::ReadOnly))
-        throw ELayoutError(FLayoutName, 0, QStringLiteral("disposition introuvable"));
+        throw ELayoutError(FLayoutName, 0,
+                           QCoreApplication::translate("Numtools", "disposition introuvable"));
     const TLayoutReader reader(FLayoutName, QString::fromUtf8(file.readAll()));
     const QList<QWidget*> tabOrder = reader.Read(*this);
     FTabOrder.clear();

@@ -410,6 +410,14 @@ TEST(FormatFloatPictures, LongestPictureIsALimit) {
         EXPECT_EQ(e.Message(),
                   QStringLiteral("Un format de nombre compte au plus 268435456 caractères"));
     }
+    EXPECT_EQ(TryFormatFloat(picture, 1.0L, english), std::nullopt);
+    EXPECT_EQ(TryFormatFloat(picture, 1.0L), std::nullopt);
+}
+
+// The form without exceptions gives what FormatFloat gives for any picture it reads.
+TEST(FormatFloatPictures, WithoutExceptionsGivesTheSameText) {
+    EXPECT_EQ(TryFormatFloat(u"#,##0.00", 1234567.891L, english), u"1,234,567.89");
+    EXPECT_EQ(TryFormatFloat(u"", 0.0L, english), FormatFloat(u"", 0.0L, english));
 }
 
 // A buffer too short for the text, down to none at all, gets nothing and is left as it

@@ -24,6 +24,15 @@ NUMTOOLS_RUNTIME_EXPORT QString FormatFloat(QStringView picture, long double val
 /// The same with the process-wide locale settings.
 NUMTOOLS_RUNTIME_EXPORT QString FormatFloat(QStringView picture, long double value);
 
+/// FormatFloat without an exception, for a picture from outside: nullopt for a picture
+/// longer than FormatFloatMaxPictureLength.
+NUMTOOLS_RUNTIME_EXPORT std::optional<QString>
+TryFormatFloat(QStringView picture, long double value, const FormatSettings& settings);
+
+/// The same with the process-wide locale settings.
+NUMTOOLS_RUNTIME_EXPORT std::optional<QString> TryFormatFloat(QStringView picture,
+                                                              long double value);
+
 /// The longest picture FormatFloat reads, in UTF-16 code units (half a gigabyte of text); a
 /// longer one raises Numtools::Exception.
 inline constexpr qsizetype FormatFloatMaxPictureLength = qsizetype{1} << 28;
@@ -39,7 +48,8 @@ constexpr qsizetype FormatFloatMaxLength(qsizetype pictureLength) {
 /// The same text written into a buffer the caller gives: the text as a view into the
 /// buffer. A buffer of FormatFloatMaxLength(picture.size()) is always long enough; a shorter
 /// one is used when this text fits, otherwise the result is std::nullopt and the buffer is
-/// left as it was. Nothing is allocated for pictures of up to 32 characters and magnitudes
+/// left as it was. A picture longer than FormatFloatMaxPictureLength raises
+/// Numtools::Exception. Nothing is allocated for pictures of up to 32 characters and magnitudes
 /// from 1e-9 up to 1e19 with at most 64 significant bits (every value where long double is
 /// the 80-bit format); the exact arithmetic that other values need allocates.
 NUMTOOLS_RUNTIME_EXPORT std::optional<QStringView> FormatFloat(std::span<char16_t> buffer,

@@ -62,15 +62,12 @@ protected:
     /// constructor calls it. Throws ELayoutError.
     void ReadLayout();
 
-    /// A component the layout must have created.
+    /// A component the layout must have created; raises ELayoutError when it has none.
     template <class T>
     T* Component(const char* Name) const {
         T* found = findChild<T*>(QLatin1StringView(Name), Qt::FindDirectChildrenOnly);
         if (!found)
-            throw ELayoutError(FLayoutName, 0,
-                               QStringLiteral("composant %1 de classe %2 absent")
-                                   .arg(QLatin1StringView(Name),
-                                        TComponentClasses::ClassName(T::staticMetaObject)));
+            MissingComponent(Name, T::staticMetaObject);
         return found;
     }
 
@@ -82,6 +79,9 @@ protected:
     bool event(QEvent* Event) override;
 
 private:
+    /// Raises ELayoutError for a component that Component() did not find; out of line, so
+    /// that a host built without exceptions can include this header.
+    [[noreturn]] void MissingComponent(const char* Name, const QMetaObject& Class) const;
     void FitToComponents();
     void KeepOnScreen();
 
