@@ -20,9 +20,10 @@ done
 for program in loto loto-sim; do
     [ -x "$prefix/bin/$program" ] || { echo "bin/$program is not executable" >&2; exit 1; }
 done
-# The installed simulator runs from its own folder and prints its table. Its whole output is
-# taken first: a reader that stops at the first match would close the pipe under a later write.
-table=$("$prefix/bin/loto-sim" -n 1000 1 2 3 4 5 6) ||
+# The installed simulator runs from its own folder and prints its table; it finds the shared
+# run-time library through its RUNPATH, with no library path set. Its whole output is taken
+# first: a reader that stops at the first match would close the pipe under a later write.
+table=$(env -u LD_LIBRARY_PATH "$prefix/bin/loto-sim" -n 1000 1 2 3 4 5 6) ||
     { echo "bin/loto-sim failed (exit $?)" >&2; exit 1; }
 grep -qF "Combinaisons sur 13 983 816 tirages possibles." <<<"$table" ||
     { echo "bin/loto-sim did not print its table" >&2; echo "$table" >&2; exit 1; }
