@@ -15,6 +15,7 @@ namespace Numtools {
 /// bytes is formatted at most once, and a sorted list is ordered by counting, so that the
 /// cost grows with the number of values alone.
 NUMTOOLS_RUNTIME_EXPORT QStringList WholeValueTexts(const TNumberMask& Mask,
-                                            std::span<const std::uint8_t> Values, bool Sorted);
+                                                    std::span<const std::uint8_t> Values,
+                                                    bool Sorted);
 
 } // namespace Numtools

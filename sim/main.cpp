@@ -3,6 +3,7 @@
 // loto-sim: many of the window's draws at once, counted for one bet beside the exact odds.
 #include "BetLines.h"
 #include "BetsTally.h"
+#include "ComputePath.h"
 #include "CountText.h"
 #include "DrawDump.h"
 #include "DrawRunner.h"
@@ -11,6 +12,7 @@
 #include "ProgressLine.h"
 #include "ResumeReport.h"
 #include "SimReport.h"
+#include "UsableProcessors.h"
 
 #include <Numtools/Exception.h>
 #include <Numtools/MessageText.h>
@@ -23,6 +25,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <future>
 #include <malloc.h>
@@ -692,9 +695,10 @@ int main(int argc, char** argv) {
         {"plot-size", QStringLiteral("Taille du graphique en pixels (800x500 par défaut)."),
          QStringLiteral("WxH"), QStringLiteral("800x500")},
         {{"j", "threads"},
-         QStringLiteral("Nombre de cœurs utilisés (tous par défaut)."),
+         QStringLiteral("Nombre de cœurs utilisés (par défaut, tous ceux que le processus peut "
+                        "utiliser)."),
          QStringLiteral("N"),
-         QString::number(std::max(1u, std::thread::hardware_concurrency()))},
+         QString::number(UsableProcessors())},
         {"dump",
          QStringLiteral("Écrit chaque tirage dans le fichier, en CSV : rang, état du "
                         "générateur avant lui, ses six numéros dans l'ordre tiré, bons "
@@ -723,8 +727,18 @@ int main(int argc, char** argv) {
         Print(stdout, parser.helpText() + HelpEpilogue());
         return 0;
     }
-    if (parser.isSet(version))
-        parser.showVersion();
+    const PathChoice path = ChoosePath(std::getenv(PathVariable));
+    if (!path.Fault.empty()) {
+        Print(stderr, QStringLiteral("loto-sim : %1\n").arg(QString::fromStdString(path.Fault)));
+        return UsageError;
+    }
+    if (parser.isSet(version)) {
+        Print(stdout, QStringLiteral("loto-sim %1\ncalcul : %2 ; -j par défaut : %3\n")
+                          .arg(QCoreApplication::applicationVersion(),
+                               QString::fromLatin1(NameOf(path.Path)),
+                               QString::number(UsableProcessors())));
+        return 0;
+    }
     try {
         return Run(parser);
     } catch (const UsageFault& fault) {

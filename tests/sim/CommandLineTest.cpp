@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -209,7 +210,12 @@ TEST(CommandLine, HelpAndVersion) {
     EXPECT_TRUE(help.Out.contains("Exemples :\n  loto-sim -n 1e7 7 14 21 28 35 42\n"));
     const Outcome version = RunSim({"--version"});
     EXPECT_EQ(version.ExitCode, 0);
-    EXPECT_EQ(version.Out, "loto-sim " LOTO_VERSION "\n");
+    // And the counting path, with the default -j.
+    EXPECT_TRUE(QRegularExpression("^loto-sim " LOTO_VERSION
+                                   "\ncalcul : [a-z0-9-]+ ; -j par défaut : [1-9][0-9]*\n$")
+                    .match(version.Out)
+                    .hasMatch())
+        << version.Out.toStdString();
 }
 
 TEST(CommandLine, SkipAndStateStartWhereTheWindowWould) {
