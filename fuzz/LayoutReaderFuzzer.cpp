@@ -32,9 +32,6 @@ void check(bool condition) {
 class TForm1 : public TForm {
     Q_OBJECT
 
-public:
-    bool Clicking = false;
-
 public slots:
     void bnTirageClick(QObject*) {}
 
@@ -71,6 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     application();
     const QString text =
         QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    // Outlives the form, whose destruction emits destroyed after the form's own part is gone.
+    bool clicking = false;
     auto form = std::make_unique<TForm1>();
     const qsizetype ownChildren = form->children().size();
     try {
@@ -83,17 +82,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(withinLimits(*child));
     check(form->children().size() <= ownChildren + TLayoutReader::MaxComponents);
 
-    const auto signalled = [&form] {
-        check(!form->Clicking);
+    const auto signalled = [&clicking] {
+        check(!clicking);
     };
     QObject::connect(form.get(), &TForm1::Announced, signalled);
     QObject::connect(form.get(), &QObject::destroyed, signalled);
     form->show();
     check(!form->grab().isNull());
-    form->Clicking = true;
+    clicking = true;
     for (TButton* button : form->findChildren<TButton*>())
         button->click();
-    form->Clicking = false;
+    clicking = false;
     // What the controls posted goes before them, as in the event loop.
     QCoreApplication::sendPostedEvents();
     return 0;

@@ -614,7 +614,8 @@ using LongestText = QVarLengthArray<char16_t, kLongestOnStack>;
 
 [[noreturn, gnu::noinline]] void refuseForMemory(qsizetype pictureLength) {
     throw Exception(
-        QStringLiteral("Mémoire insuffisante pour le texte d'un format de nombre de %1 caractères")
+        QCoreApplication::translate(
+            "Numtools", "Mémoire insuffisante pour le texte d'un format de nombre de %1 caractères")
             .arg(pictureLength));
 }
 

@@ -449,7 +449,7 @@ void PrintTo(const PictureOfKind& c, std::ostream* os) {
 
 class FormatFloatMemory : public ::testing::TestWithParam<PictureOfKind> {};
 
-std::size_t AddressSpaceInUse() {
+[[maybe_unused]] std::size_t AddressSpaceInUse() {
     std::FILE* statm = std::fopen("/proc/self/statm", "r");
     unsigned long pages = 0;
     if (!statm || std::fscanf(statm, "%lu", &pages) != 1)
@@ -458,7 +458,7 @@ std::size_t AddressSpaceInUse() {
     return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
-[[noreturn]] void FormatWithin(std::size_t extra, const QString& picture) {
+[[noreturn, maybe_unused]] void FormatWithin(std::size_t extra, const QString& picture) {
     const rlimit limit{AddressSpaceInUse() + extra, RLIM_INFINITY};
     if (setrlimit(RLIMIT_AS, &limit) != 0)
         std::_Exit(3);
