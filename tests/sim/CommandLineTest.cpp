@@ -369,6 +369,18 @@ TEST(CommandLine, LimitedAddressSpace) {
     EXPECT_EQ(noMemory.ExitCode, 3);
     EXPECT_EQ(noMemory.Err, "loto-sim : mémoire insuffisante\n");
     EXPECT_EQ(noMemory.Out, "");
+
+    // Room for the table but not for a stack a core (of twelve or more): the threads were
+    // not asked for with -j.
+    if (std::thread::hardware_concurrency() < 12)
+        return;
+    const Outcome byDefault = RunSimWithin(running + 25'000, {"--full-cycle"});
+    EXPECT_EQ(byDefault.ExitCode, 3);
+    EXPECT_TRUE(byDefault.Err.startsWith(
+        QStringLiteral("loto-sim : impossible de lancer les %1 fils d'exécution (un par cœur ; -j "
+                       "en demande moins) : ")
+            .arg(std::thread::hardware_concurrency())))
+        << byDefault.Err.toStdString();
 }
 
 // The bet from a stream that is not a file, as a shell pipes it.
