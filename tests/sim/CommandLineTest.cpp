@@ -20,7 +20,9 @@
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <linux/close_range.h>
 #include <ostream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -1223,11 +1225,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Chart, TooFewFileDescriptorsIsOneLine) {
     QTemporaryDir dir;
-    const Outcome outcome =
-        RunSimIn("ulimit -n 4", {"-n", "10", "--plot", dir.filePath("chart.png"), "1"});
-    EXPECT_EQ(outcome.ExitCode, 3);
-    EXPECT_EQ(outcome.Err, "loto-sim : trop peu de descripteurs de fichiers libres pour --plot : "
-                           "1, il en faut 4 (ulimit -n)\n");
+    QProcess process;
+    // Four descriptors, the three standard streams open.
+    process.setChildProcessModifier([] {
+        ::close_range(3, ~0U, 0);
+        const rlimit four{4, 4};
+        ::setrlimit(RLIMIT_NOFILE, &four);
+    });
+    process.start(QStringLiteral(LOTO_SIM_PROGRAM),
+                  {"-n", "10", "--plot", dir.filePath("chart.png"), "1"});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 3);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+              "loto-sim : trop peu de descripteurs de fichiers libres pour --plot : 1, il en faut "
+              "4 (ulimit -n)\n");
     EXPECT_FALSE(QFile::exists(dir.filePath("chart.png")));
 }
 
