@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -1210,7 +1211,9 @@ TEST_P(NothingToShow, AShareOfNoDraws) {
             << csv.left(300).toStdString();
     }
     const QString table = RunSim(arguments).Out;
-    EXPECT_FALSE(table.contains("0,0000000000        ")) << table.toStdString();
+    // The row of 0 hits or 0 numbers in common: 0 observed, a dash for its share.
+    EXPECT_TRUE(table.contains(QRegularExpression(QStringLiteral("\n +0 +0 +— +[0-9]"))))
+        << table.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
