@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <Numtools/NumtoolsExport.h>
+#include <Numtools/RuntimeExport.h>
 #include <QString>
 #include <QStringView>
 
@@ -12,6 +12,6 @@ namespace Numtools {
 /// anywhere but first; "+" and "-" once an "E" has been kept. A minus as the first or last
 /// character of S puts one "-" in front of the result. An empty S gives an empty result;
 /// a lone surrogate is never kept.
-NUMTOOLS_EXPORT QString CleanNumStr(QStringView S, QStringView Allowed);
+NUMTOOLS_RUNTIME_EXPORT QString CleanNumStr(QStringView S, QStringView Allowed);
 
 } // namespace Numtools

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <Numtools/NumtoolsExport.h>
+#include <Numtools/RuntimeExport.h>
 #include <QString>
 #include <QStringView>
 
@@ -10,7 +10,7 @@ namespace Numtools {
 
 /// A number picture of at most 25 characters. A longer text is cut on entry, never rejected;
 /// the cut keeps surrogate pairs whole.
-class NUMTOOLS_EXPORT TMaskString {
+class NUMTOOLS_RUNTIME_EXPORT TMaskString {
 public:
     /// The most UTF-16 code units a mask holds.
     static constexpr qsizetype Capacity = 25;

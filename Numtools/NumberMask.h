@@ -3,7 +3,7 @@
 #pragma once
 
 #include <Numtools/MaskString.h>
-#include <Numtools/NumtoolsExport.h>
+#include <Numtools/RuntimeExport.h>
 #include <QString>
 #include <QtGlobal>
 
@@ -13,7 +13,7 @@ namespace Numtools {
 /// locale form (its decimal point written as the locale's decimal separator), the number of
 /// decimals derived from it, the mask rebuilt for a requested number of decimals, and the
 /// pictures handed to FormatFloat. The separator is read afresh at every use.
-class NUMTOOLS_EXPORT TNumberMask {
+class NUMTOOLS_RUNTIME_EXPORT TNumberMask {
 public:
     /// What a writer changed: nothing, the decimals alone, or the mask (and its decimals).
     enum class TChange { None, Decimals, Mask };

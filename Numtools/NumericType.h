@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <Numtools/NumtoolsExport.h>
+#include <Numtools/RuntimeExport.h>
 #include <QObject>
 
 namespace Numtools {
-Q_NAMESPACE_EXPORT(NUMTOOLS_EXPORT)
+Q_NAMESPACE_EXPORT(NUMTOOLS_RUNTIME_EXPORT)
 
 /// How the numeric label decorates its formatted value.
 enum TNumericType { ntGeneral, ntCurrency, ntPercentage };

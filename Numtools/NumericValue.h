@@ -4,7 +4,7 @@
 
 #include <Numtools/NumberMask.h>
 #include <Numtools/NumericType.h>
-#include <Numtools/NumtoolsExport.h>
+#include <Numtools/RuntimeExport.h>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -14,7 +14,7 @@ namespace Numtools {
 /// What a numeric label shows, without the control: a value, its mask, its numeric type
 /// and its rounding, the text they give and the conversions of the value. The widget and
 /// the Qt Quick label both keep one; each writer says whether the text must be made again.
-class NUMTOOLS_EXPORT TNumericValue {
+class NUMTOOLS_RUNTIME_EXPORT TNumericValue {
 public:
     /// 0 through the mask "0.00" (the point in locale form), a plain number, rounded.
     TNumericValue() = default;

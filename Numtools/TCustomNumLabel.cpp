@@ -22,29 +22,47 @@ TCustomNumLabel::TCustomNumLabel(QWidget* AOwner)
 }
 
 void TCustomNumLabel::SetValue(long double V) {
-    if (FNumber.SetValue(V))
-        FormatText();
-}
-
-void TCustomNumLabel::SetMask(const QString& NewMask) {
-    if (!FNumber.SetMask(NewMask))
+    if (!FNumber.SetValue(V))
         return;
     FormatText();
-    Invalidate();
+    Q_EMIT ValueChanged();
+}
+
+template <typename Writer>
+void TCustomNumLabel::ChangeMask(Writer&& Write) {
+    const QString oldMask = Mask();
+    const quint16 oldDecimals = Decimals();
+    if (!Write())
+        return;
+    FormatText();
+    if (Mask() != oldMask) {
+        Invalidate();
+        Q_EMIT MaskChanged();
+    }
+    if (Decimals() != oldDecimals)
+        Q_EMIT DecimalsChanged();
+}
+
+void TCustomNumLabel::SetMask(QAnyStringView NewMask) {
+    ChangeMask([&] { return FNumber.SetMask(NewMask.toString()); });
 }
 
 void TCustomNumLabel::SetDecimals(quint16 NewDecimals) {
-    const TNumberMask::TChange change = FNumber.SetDecimals(NewDecimals);
-    if (change == TNumberMask::TChange::None)
-        return;
-    FormatText();
-    if (change == TNumberMask::TChange::Mask)
-        Invalidate();
+    ChangeMask([&] { return FNumber.SetDecimals(NewDecimals) != TNumberMask::TChange::None; });
 }
 
 void TCustomNumLabel::SetNumericType(TNumericType T) {
-    if (FNumber.SetNumericType(T))
-        FormatText();
+    if (!FNumber.SetNumericType(T))
+        return;
+    FormatText();
+    Q_EMIT NumericTypeChanged();
+}
+
+void TCustomNumLabel::SetUseRounding(bool Value) {
+    if (Value == FNumber.UseRounding())
+        return;
+    FNumber.SetUseRounding(Value);
+    Q_EMIT UseRoundingChanged();
 }
 
 void TCustomNumLabel::FormatText() {

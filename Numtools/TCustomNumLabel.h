@@ -5,6 +5,7 @@
 #include <Numtools/NumericValue.h>
 #include <Numtools/NumtoolsExport.h>
 #include <Numtools/TCustomStrEdit.h>
+#include <QAnyStringView>
 #include <cstdint>
 
 namespace Numtools {
@@ -30,7 +31,7 @@ public:
     ///@{
     /// The picture in locale form, its first decimal separator standing for the point.
     QString Mask() const { return FNumber.Mask().Mask().Text(); }
-    void SetMask(const QString& NewMask);
+    void SetMask(QAnyStringView NewMask);
     ///@}
     ///@{
     /// The decimals of the mask; setting them rebuilds the mask.
@@ -45,7 +46,7 @@ public:
     ///@{
     /// Whether the whole-number conversions round (true) or truncate (false).
     bool UseRounding() const { return FNumber.UseRounding(); }
-    void SetUseRounding(bool Value) { FNumber.SetUseRounding(Value); }
+    void SetUseRounding(bool Value);
     ///@}
 
     /// Shows the value through the mask and the numeric type.
@@ -66,7 +67,22 @@ public:
     /// The shown text reduced to digits, "," and ".", signed by the value.
     virtual QString PlainText() const;
 
+Q_SIGNALS:
+    ///@{
+    /// The property has a new value, set by code or through the property system.
+    /// MaskChanged and DecimalsChanged come together where one setter changes both.
+    void ValueChanged();
+    void MaskChanged();
+    void DecimalsChanged();
+    void NumericTypeChanged();
+    void UseRoundingChanged();
+    ///@}
+
 private:
+    /// Runs a writer of the mask, then announces what changed and shows the value again.
+    template <typename Writer>
+    void ChangeMask(Writer&& Write);
+
     TNumericValue FNumber;
 };
 

@@ -8,14 +8,25 @@ namespace Numtools {
 TNumList::TNumList(QWidget* AOwner)
     : TCustomListBox(AOwner) {}
 
-void TNumList::SetMask(const QString& NewMask) {
-    if (FMask.SetMask(NewMask))
+template <typename Writer>
+void TNumList::ChangeMask(Writer&& Write) {
+    const QString oldMask = Mask();
+    const quint16 oldDecimals = Decimals();
+    Write();
+    if (Mask() != oldMask) {
         Invalidate();
+        Q_EMIT MaskChanged();
+    }
+    if (Decimals() != oldDecimals)
+        Q_EMIT DecimalsChanged();
+}
+
+void TNumList::SetMask(QAnyStringView NewMask) {
+    ChangeMask([&] { FMask.SetMask(NewMask.toString()); });
 }
 
 void TNumList::SetDecimals(quint16 NewDecimals) {
-    if (FMask.SetDecimals(NewDecimals) == TNumberMask::TChange::Mask)
-        Invalidate();
+    ChangeMask([&] { FMask.SetDecimals(NewDecimals); });
 }
 
 void TNumList::ShowValues(std::span<const std::uint8_t> values) {

@@ -4,8 +4,11 @@
 
 #include <Numtools/NumberMask.h>
 #include <Numtools/NumtoolsExport.h>
+#include <Numtools/PropertyWrite.h>
 #include <Numtools/TCustomListBox.h>
+#include <QAnyStringView>
 #include <cstdint>
+#include <limits>
 #include <span>
 
 namespace Numtools {
@@ -16,10 +19,12 @@ namespace Numtools {
 /// Items) and the controls' shared ones.
 class NUMTOOLS_EXPORT TNumList : public TCustomListBox {
     Q_OBJECT
-    /// The decimals of the mask: Decimals().
-    Q_PROPERTY(quint16 Decimals READ Decimals WRITE SetDecimals)
+    /// The decimals of the mask: Decimals(). An int to the property system, as the label's;
+    /// a value outside the accessors' 0..65535 is refused, by a stored layout with an error.
+    Q_PROPERTY(int Decimals READ StoredDecimals WRITE SetStoredDecimals NOTIFY DecimalsChanged)
+    Q_CLASSINFO("Range.Decimals", "0 65535")
     /// The picture in locale form: Mask().
-    Q_PROPERTY(QString Mask READ Mask WRITE SetMask)
+    Q_PROPERTY(QString Mask READ Mask WRITE SetMask NOTIFY MaskChanged)
     /// One column that scrolls down (0), or as many side by side: TCustomListBox::Columns().
     Q_PROPERTY(int Columns READ Columns WRITE SetColumns)
     /// Where the list sits in its parent: TControlProperties::Align().
@@ -35,7 +40,7 @@ public:
     ///@{
     /// The picture in locale form; a new one shows at the next ShowValues.
     QString Mask() const { return FMask.Mask().Text(); }
-    void SetMask(const QString& NewMask);
+    void SetMask(QAnyStringView NewMask);
     ///@}
     ///@{
     /// The decimals of the mask, kept in step with it; items never show them.
@@ -46,7 +51,26 @@ public:
     /// Replaces the items with the formatted values, in the list box's order.
     void ShowValues(std::span<const std::uint8_t> values);
 
+Q_SIGNALS:
+    ///@{
+    /// The property has a new value; MaskChanged and DecimalsChanged come together where
+    /// one setter changes both.
+    void MaskChanged();
+    void DecimalsChanged();
+    ///@}
+
 private:
+    /// Runs a writer of the mask, then announces what changed.
+    template <typename Writer>
+    void ChangeMask(Writer&& Write);
+    // What the property system writes is refused with a warning, never with an exception.
+    int StoredDecimals() const { return Decimals(); }
+    void SetStoredDecimals(int V) {
+        if (V < 0 || V > std::numeric_limits<quint16>::max())
+            return WarnRefusedWrite(*this, "Decimals", V, QStringLiteral("outside 0..65535"));
+        SetDecimals(static_cast<quint16>(V));
+    }
+
     TNumberMask FMask;
 };
 

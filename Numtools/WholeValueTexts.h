@@ -3,7 +3,7 @@
 #pragma once
 
 #include <Numtools/NumberMask.h>
-#include <Numtools/NumtoolsExport.h>
+#include <Numtools/RuntimeExport.h>
 #include <QStringList>
 #include <cstdint>
 #include <span>
@@ -14,7 +14,8 @@ namespace Numtools {
 /// values, in the given order, or in the text order (TextLess) when Sorted. Each of the 256
 /// bytes is formatted at most once, and a sorted list is ordered by counting, so that the
 /// cost grows with the number of values alone.
-NUMTOOLS_EXPORT QStringList WholeValueTexts(const TNumberMask& Mask,
-                                            std::span<const std::uint8_t> Values, bool Sorted);
+NUMTOOLS_RUNTIME_EXPORT QStringList WholeValueTexts(const TNumberMask& Mask,
+                                                    std::span<const std::uint8_t> Values,
+                                                    bool Sorted);
 
 } // namespace Numtools

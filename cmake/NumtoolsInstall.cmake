@@ -3,7 +3,10 @@
 # The install rules that the Numtools libraries share; with NUMTOOLS_INSTALL off they
 # install nothing. Each rule names its install component, so that a distribution installs
 # each set of files into its own package (cmake --install <build> --component <name>):
-#   Numtools_Runtime        the shared libraries, by their versioned names
+#   Numtools_Runtime        the shared libraries of the run-time library and the controls,
+#                           by their versioned names
+#   Numtools_Quick          the QML module: libNumtoolsQuick by its versioned name, and the
+#                           plugin, qmldir, type information and QML files (quick/)
 #   Numtools_Development    headers, static libraries, the shared libraries' unversioned
 #                           links, the CMake package and the pkg-config files
 #   Numtools_Designer       the Qt Designer plugin (designer/)
@@ -30,18 +33,28 @@ function(numtools_install_headers target)
     set_property(GLOBAL APPEND PROPERTY NUMTOOLS_HEADERS_${target} ${headers})
 endfunction()
 
+# The shared libraries' SONAME carries the major and the minor version (libNumtools.so.1.0):
+# a minor release may change the ABI (the classes keep their data members in the public
+# headers), a patch release keeps it, which scripts/abi-check verifies against abi/.
+set(NUMTOOLS_SOVERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
+
 # The CMake package that find_package(Numtools) reads.
 set(NUMTOOLS_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Numtools)
 
 # numtools_package_component(<name> TARGET <library target> QT <Qt modules...>
-#                            [DEPENDS <components...>] [DEFAULT] [DESCRIPTION <text>])
+#                            [DEPENDS <components...>] [DEFAULT] [DESCRIPTION <text>]
+#                            [INSTALL_COMPONENT <install component>])
 # A component of the package: find_package(Numtools COMPONENTS <name>) loads the library's
 # imported target after the components it depends on, and finds only the Qt modules that
 # they need. DEFAULT components are those that find_package(Numtools) without COMPONENTS
 # loads. A component depends only on components declared before it. With a DESCRIPTION,
-# the library also gets a pkg-config file named after the target.
+# the library also gets a pkg-config file named after the target. A shared library installs
+# with the install component Numtools_Runtime unless given another.
 function(numtools_package_component name)
-    cmake_parse_arguments(ARG "DEFAULT" "TARGET;DESCRIPTION" "QT;DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "DEFAULT" "TARGET;DESCRIPTION;INSTALL_COMPONENT" "QT;DEPENDS" ${ARGN})
+    if(NOT ARG_INSTALL_COMPONENT)
+        set(ARG_INSTALL_COMPONENT Numtools_Runtime)
+    endif()
     get_property(components GLOBAL PROPERTY NUMTOOLS_COMPONENTS)
     foreach(dependency IN LISTS ARG_DEPENDS)
         if(NOT dependency IN_LIST components)
@@ -64,9 +77,9 @@ function(numtools_package_component name)
     endif()
     install(TARGETS ${ARG_TARGET} EXPORT Numtools${name}Targets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-            COMPONENT Numtools_Runtime NAMELINK_COMPONENT Numtools_Development
+            COMPONENT ${ARG_INSTALL_COMPONENT} NAMELINK_COMPONENT Numtools_Development
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Numtools_Development
-        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Numtools_Runtime)
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${ARG_INSTALL_COMPONENT})
     install(EXPORT Numtools${name}Targets NAMESPACE Numtools::
         DESTINATION ${NUMTOOLS_PACKAGE_DIR} COMPONENT Numtools_Development)
     if(ARG_DESCRIPTION)

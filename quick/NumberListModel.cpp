@@ -3,6 +3,7 @@
 #include "NumberListModel.h"
 
 #include "LocaleWatch.h"
+#include "UserWarning.h"
 
 #include <Numtools/TextOrder.h>
 #include <Numtools/WholeValueTexts.h>
@@ -32,7 +33,7 @@ void NumberListModel::setMask(const QString& mask) {
 
 void NumberListModel::setDecimals(int decimals) {
     if (decimals < 0 || decimals > std::numeric_limits<quint16>::max()) {
-        qmlWarning(this) << "decimals must lie in 0..65535, not " << decimals;
+        UserWarning(this) << "decimals must lie in 0..65535, not " << decimals;
         return;
     }
     const int before = this->decimals();
@@ -59,7 +60,7 @@ void NumberListModel::setValues(const QList<int>& values) {
     bytes.reserve(static_cast<std::size_t>(values.size()));
     for (const int v : values) {
         if (v < 0 || v > 255) {
-            qmlWarning(this) << "values must lie in 0..255, not " << v;
+            UserWarning(this) << "values must lie in 0..255, not " << v;
             return;
         }
         bytes.push_back(static_cast<std::uint8_t>(v));

@@ -3,6 +3,7 @@
 #include "NumberText.h"
 
 #include "LocaleWatch.h"
+#include "UserWarning.h"
 
 #include <Numtools/Exception.h>
 #include <Numtools/TextMargin.h>
@@ -47,7 +48,7 @@ void NumberText::setMask(const QString& mask) {
 
 void NumberText::setDecimals(int decimals) {
     if (decimals < 0 || decimals > std::numeric_limits<quint16>::max()) {
-        qmlWarning(this) << "decimals must lie in 0..65535, not " << decimals;
+        UserWarning(this) << "decimals must lie in 0..65535, not " << decimals;
         return;
     }
     Change([&] {
@@ -60,7 +61,7 @@ void NumberText::setValue(double value) {
         try {
             return FNumber.SetValue(value);
         } catch (const Exception& error) {
-            qmlWarning(this) << error.Message();
+            UserWarning(this) << error.Message();
             return false;
         }
     }();
@@ -72,7 +73,7 @@ void NumberText::setValue(double value) {
 
 void NumberText::setNumericType(int type) {
     if (type < General || type > Percentage) {
-        qmlWarning(this) << "numericType must be General, Currency or Percentage, not " << type;
+        UserWarning(this) << "numericType must be General, Currency or Percentage, not " << type;
         return;
     }
     if (!FNumber.SetNumericType(static_cast<TNumericType>(type)))

@@ -18,18 +18,29 @@ NumtoolsFunctions::NumtoolsFunctions(QObject* parent)
             &NumtoolsFunctions::localeSettingsChanged);
 }
 
+namespace {
+
+// What Call gives; an error of the library becomes a JavaScript error with its message,
+// never an exception through QML.
+template <typename Call>
+auto throughJavaScript(const QObject* Caller, Call&& call) -> decltype(call()) {
+    try {
+        return call();
+    } catch (const Exception& error) {
+        if (QJSEngine* engine = qjsEngine(Caller))
+            engine->throwError(error.Message());
+        return {};
+    }
+}
+
+} // namespace
+
 QString NumtoolsFunctions::formatFloat(const QString& picture, double value) const {
-    return FormatFloat(picture, value);
+    return throughJavaScript(this, [&] { return FormatFloat(picture, value); });
 }
 
 int NumtoolsFunctions::strToInt(const QString& text) const {
-    try {
-        return StrToInt(text);
-    } catch (const Exception& error) {
-        if (QJSEngine* engine = qjsEngine(this))
-            engine->throwError(error.Message());
-        return 0;
-    }
+    return throughJavaScript(this, [&] { return StrToInt(text); });
 }
 
 void NumtoolsFunctions::useLocale(const QString& name) {

@@ -21,7 +21,8 @@ class NumtoolsFunctions : public QObject {
 public:
     explicit NumtoolsFunctions(QObject* parent = nullptr);
 
-    // The value through a number picture, with the locale's separators.
+    // The value through a number picture, with the locale's separators; a JavaScript
+    // error with the library's message for a picture too long to read.
     Q_INVOKABLE QString formatFloat(const QString& picture, double value) const;
     // The text as a 32-bit integer; a JavaScript error with the library's message for a
     // text that is not one.

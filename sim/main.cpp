@@ -3,6 +3,7 @@
 // loto-sim: many of the window's draws at once, counted for one bet beside the exact odds.
 #include "BetLines.h"
 #include "BetsTally.h"
+#include "ComputePath.h"
 #include "CountText.h"
 #include "DrawDump.h"
 #include "DrawRunner.h"
@@ -12,6 +13,7 @@
 #include "ProgressLine.h"
 #include "ResumeReport.h"
 #include "SimReport.h"
+#include "UsableProcessors.h"
 
 #include <Numtools/Exception.h>
 #include <Numtools/MessageText.h>
@@ -25,6 +27,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <future>
@@ -638,9 +641,10 @@ int main(int argc, char** argv) {
         {"plot-size", QStringLiteral("Taille du graphique en pixels (800x500 par défaut)."),
          QStringLiteral("WxH"), QStringLiteral("800x500")},
         {{"j", "threads"},
-         QStringLiteral("Nombre de cœurs utilisés (tous par défaut)."),
+         QStringLiteral("Nombre de cœurs utilisés (par défaut, tous ceux que le processus peut "
+                        "utiliser)."),
          QStringLiteral("N"),
-         QString::number(std::max(1u, std::thread::hardware_concurrency()))},
+         QString::number(UsableProcessors())},
         {"dump",
          QStringLiteral("Écrit chaque tirage dans le fichier, en CSV : rang, état du "
                         "générateur avant lui, ses six numéros dans l'ordre tiré, bons "
@@ -676,19 +680,31 @@ int main(int argc, char** argv) {
     const QString misuse = parsed ? RepeatedOption(parser, options) : ParserFault(parser);
     if (!misuse.isEmpty())
         return UsageFailure(misuse);
-    if (parser.isSet(help) || parser.isSet(version)) {
+    // Help and version are output like the report: lost, they are an error.
+    const auto show = [](const QString& text, const QString& what) {
+        if (WriteOut(text))
+            return 0;
+        Print(stderr, QStringLiteral("loto-sim : impossible d'écrire %1 sur la sortie standard : "
+                                     "%2\n")
+                          .arg(what, StandardOutputFault(errno)));
+        return OutputLost;
+    };
+    if (parser.isSet(help)) {
         HelpInFrench french;
         QCoreApplication::installTranslator(&french);
-        if (WriteOut(parser.isSet(help) ? parser.helpText() + HelpEpilogue()
-                                        : QStringLiteral("loto-sim %1\n").arg(LOTO_VERSION)))
-            return 0;
-        Print(stderr,
-              QStringLiteral("loto-sim : impossible d'écrire %1 sur la sortie standard : "
-                             "%2\n")
-                  .arg(parser.isSet(help) ? QStringLiteral("l'aide") : QStringLiteral("la version"),
-                       StandardOutputFault(errno)));
-        return OutputLost;
+        return show(parser.helpText() + HelpEpilogue(), QStringLiteral("l'aide"));
     }
+    const PathChoice path = ChoosePath(std::getenv(PathVariable));
+    if (!path.Fault.empty()) {
+        Print(stderr, QStringLiteral("loto-sim : %1\n").arg(QString::fromStdString(path.Fault)));
+        return UsageError;
+    }
+    if (parser.isSet(version))
+        return show(QStringLiteral("loto-sim %1\ncalcul : %2 ; -j par défaut : %3\n")
+                        .arg(QCoreApplication::applicationVersion(),
+                             QString::fromLatin1(NameOf(path.Path)),
+                             QString::number(UsableProcessors())),
+                    QStringLiteral("la version"));
     try {
         return Run(parser);
     } catch (const UsageFault& fault) {

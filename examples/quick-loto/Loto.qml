@@ -61,7 +61,12 @@ ApplicationWindow {
             Layout.preferredWidth: 60
             Layout.fillHeight: true
             font.pixelSize: 20
-            text: "\n\n\n\n\n"
+            // Empty at first, so that a click anywhere in it types on the first line; its
+            // own frame and background, as the window's memo has, whatever the style.
+            background: Rectangle {
+                color: bet.palette.base
+                border.color: bet.activeFocus ? bet.palette.highlight : bet.palette.mid
+            }
             Accessible.name: "Votre pari"
             Accessible.description: "Six numéros, un par ligne"
         }

@@ -15,9 +15,9 @@ bool canSeparate(QChar c) {
            !c.isNonCharacter();
 }
 
-QChar checkedSeparator(QChar c, const QString& message) {
+QChar checkedSeparator(QChar c, TSeparatorFault fault) {
     if (!canSeparate(c))
-        throw Exception(message, QString(c));
+        throw EInvalidSeparator(fault, c);
     return c;
 }
 
@@ -25,15 +25,28 @@ QChar checkedSeparator(QChar c, const QString& message) {
 
 FormatSettings::FormatSettings(QChar decimalSeparator, QChar thousandSeparator,
                                QString currencyString)
-    : DecimalSeparator(checkedSeparator(
-          decimalSeparator, QStringLiteral("'%1' ne peut pas servir de séparateur décimal")))
-    , ThousandSeparator(checkedSeparator(
-          thousandSeparator, QStringLiteral("'%1' ne peut pas servir de séparateur des milliers")))
+    : DecimalSeparator(checkedSeparator(decimalSeparator, TSeparatorFault::DecimalSeparator))
+    , ThousandSeparator(checkedSeparator(thousandSeparator, TSeparatorFault::ThousandSeparator))
     , CurrencyString(std::move(currencyString)) {
     if (DecimalSeparator == ThousandSeparator)
-        throw Exception(
-            QStringLiteral("'%1' ne peut pas séparer à la fois les décimales et les milliers"),
-            QString(DecimalSeparator));
+        throw ESameSeparators(DecimalSeparator);
+}
+
+TSeparatorFault FormatSettings::Check(QChar decimalSeparator, QChar thousandSeparator) noexcept {
+    if (!canSeparate(decimalSeparator))
+        return TSeparatorFault::DecimalSeparator;
+    if (!canSeparate(thousandSeparator))
+        return TSeparatorFault::ThousandSeparator;
+    if (decimalSeparator == thousandSeparator)
+        return TSeparatorFault::SameSeparators;
+    return TSeparatorFault::None;
+}
+
+std::optional<FormatSettings>
+FormatSettings::TryMake(QChar decimalSeparator, QChar thousandSeparator, QString currencyString) {
+    if (Check(decimalSeparator, thousandSeparator) != TSeparatorFault::None)
+        return std::nullopt;
+    return FormatSettings(decimalSeparator, thousandSeparator, std::move(currencyString));
 }
 
 FormatSettings FormatSettingsOf(const QLocale& locale) {

@@ -98,6 +98,14 @@ bool TApplication::event(QEvent* Event) {
     return QApplication::event(Event);
 }
 
+void TApplication::DispatchCall(void (*Call)(void*), void* Handler) noexcept {
+    try {
+        Call(Handler);
+    } catch (const std::exception& E) {
+        HandleException(E);
+    }
+}
+
 bool TApplication::notify(QObject* Receiver, QEvent* Event) {
     try {
         return QApplication::notify(Receiver, Event);

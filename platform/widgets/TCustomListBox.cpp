@@ -108,6 +108,7 @@ void TCustomListBox::SetSorted(bool Value) {
     FSorted = Value;
     if (FSorted)
         SetItems(Items());
+    Q_EMIT SortedChanged();
 }
 
 const QStringList& TCustomListBox::Items() const {

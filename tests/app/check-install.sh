@@ -20,9 +20,13 @@ done
 for program in loto loto-sim; do
     [ -x "$prefix/bin/$program" ] || { echo "bin/$program is not executable" >&2; exit 1; }
 done
-# The installed simulator runs from its own folder and prints its table.
-"$prefix/bin/loto-sim" -n 1000 1 2 3 4 5 6 | grep -qF "Combinaisons sur 13 983 816 tirages possibles." ||
-    { echo "bin/loto-sim did not print its table" >&2; exit 1; }
+# The installed simulator runs from its own folder and prints its table; it finds the shared
+# run-time library through its RUNPATH, with no library path set. Its whole output is taken
+# first: a reader that stops at the first match would close the pipe under a later write.
+table=$(env -u LD_LIBRARY_PATH "$prefix/bin/loto-sim" -n 1000 1 2 3 4 5 6) ||
+    { echo "bin/loto-sim failed (exit $?)" >&2; exit 1; }
+grep -qF "Combinaisons sur 13 983 816 tirages possibles." <<<"$table" ||
+    { echo "bin/loto-sim did not print its table" >&2; echo "$table" >&2; exit 1; }
 
 # Each PNG is as large as the folder it is in says (the IHDR chunk's width and height).
 for size in 32 48 64 128; do
@@ -53,8 +57,8 @@ catalog=$(mktemp -d)
 trap 'rm -rf "$catalog"' EXIT
 appstreamcli compose --no-net --prefix=/ --origin=loto --result-root="$catalog" \
     --hints-dir="$catalog/hints" "$prefix"
-sed -n '/^- Unit:/,$p' "$catalog/hints/loto.hints.yaml" | grep -q '^  Hints: \[\]$' ||
-    { sed -n '/^- Unit:/,$p' "$catalog/hints/loto.hints.yaml" >&2; exit 1; }
+hints=$(sed -n '/^- Unit:/,$p' "$catalog/hints/loto.hints.yaml")
+grep -q '^  Hints: \[\]$' <<<"$hints" || { echo "$hints" >&2; exit 1; }
 for size in 64 128; do
     [ -f "$catalog/share/swcatalog/icons/loto/${size}x$size/$id.png" ] ||
         { echo "the catalog has no ${size}x$size icon" >&2; exit 1; }

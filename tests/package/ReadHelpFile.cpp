@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // Opens a Qt Help file as Qt Assistant and Qt Creator do, through a help collection of its
-// own, and checks that the reference is in it: the main page, and the controls' and the
-// formatter's pages found by their names.
+// own, and checks that the reference is in it: the main page, the controls' and the
+// formatter's pages found by their names, and the pages of the QML types and the examples.
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHelpEngineCore>
@@ -62,6 +62,21 @@ int main(int argc, char* argv[]) {
     }
     Check(page(QStringLiteral("namespaceNumtools.html")).contains("FormatFloat"),
           QStringLiteral("the namespace's page does not document the formatter"));
+    // The pages written by hand: each QML type with its properties, and the examples whole.
+    const struct {
+        const char* Path;
+        const char* Holds;
+    } handWritten[] = {
+        {"md_docs_qml_NumLabel.html", "numericType"},
+        {"md_docs_qml_NumList.html", "clicked"},
+        {"md_docs_qml_Numtools.html", "formatFloat"},
+        {"quick-loto_2Loto_8qml-example.html", "NumList"},
+        {"gallery_2GalleryWindow_8cpp-example.html", "TNumLabel"},
+    };
+    for (const auto& expected : handWritten)
+        Check(page(QString::fromLatin1(expected.Path)).contains(expected.Holds),
+              QStringLiteral("%1 is missing or does not mention %2")
+                  .arg(QString::fromLatin1(expected.Path), QString::fromLatin1(expected.Holds)));
     if (failures == 0)
         std::puts("read-help-file: ok");
     return failures == 0 ? 0 : 1;

@@ -44,7 +44,7 @@ check_plugin() {
         echo "the plugin loads without its RUNPATH: the test proves nothing" >&2
         exit 1
     fi
-    libdir=$(dirname "$(find "$scratch/prefix-no-runpath" -name libNumtools.so.1)")
+    libdir=$(dirname "$(find "$scratch/prefix-no-runpath" -name libNumtools.so.1.0)")
     LD_LIBRARY_PATH=$libdir "$plugin_loader" "$plugin" >/dev/null
 }
 
@@ -78,7 +78,7 @@ check_pkg_config() {
 # information and thunks of those classes.
 check_exports() {
     local library file others wanted
-    for library in libNumtoolsRuntime.so.1 libNumtools.so.1; do
+    for library in libNumtoolsRuntime.so.1.0 libNumtools.so.1.0; do
         file=$(find "$scratch/prefix" -name "$library")
         others=$(nm -D --defined-only -C "$file" | cut -d' ' -f3- |
             grep -vE '^((typeinfo for|typeinfo name for|vtable for|VTT for|(non-)?virtual thunk to) )?Numtools::' || true)
@@ -89,12 +89,32 @@ check_exports() {
         fi
     done
     # And they still export what programs use.
-    for wanted in 'libNumtools.so.1:Numtools::TNumLabel::staticMetaObject' \
-        'libNumtools.so.1:vtable for Numtools::TNumLabel' \
-        'libNumtoolsRuntime.so.1:typeinfo for Numtools::EConvertError'; do
+    for wanted in 'libNumtools.so.1.0:Numtools::TNumLabel::staticMetaObject' \
+        'libNumtools.so.1.0:vtable for Numtools::TNumLabel' \
+        'libNumtoolsRuntime.so.1.0:typeinfo for Numtools::EConvertError'; do
         file=$(find "$scratch/prefix" -name "${wanted%%:*}")
         if ! grep -qF "${wanted#*:}" <<<"$(nm -D --defined-only -C "$file")"; then
             echo "${wanted%%:*} does not export ${wanted#*:}" >&2
+            exit 1
+        fi
+    done
+}
+
+# One copy of the run-time library in a process: the libraries that build on it define none
+# of its names, not even as local symbols (a private copy would have settings of its own).
+# Global weak definitions (V, W: the type information of a class without a key function)
+# are the one copy that the loader binds every library to.
+check_one_copy() {
+    local runtime library file copies
+    runtime=$(find "$scratch/prefix" -name libNumtoolsRuntime.so.1.0)
+    for library in libNumtoolsQuick.so.1.0 libNumtools.so.1.0; do
+        file=$(find "$scratch/prefix" -name "$library")
+        [ -n "$file" ] || continue
+        copies=$(comm -12 <(nm -DC --defined-only "$runtime" | cut -d' ' -f3- | sort -u) \
+            <(nm -C --defined-only "$file" | grep -vE '^[0-9a-f]+ [VW] ' | cut -d' ' -f3- | sort -u))
+        if [ -n "$copies" ]; then
+            echo "$library holds a copy of the run-time library:" >&2
+            echo "$copies" >&2
             exit 1
         fi
     done
@@ -104,16 +124,19 @@ check_exports() {
 # of file, and together they hold the whole install.
 check_components() {
     local component files wrong
-    for component in Numtools_Runtime Numtools_Development Numtools_Designer \
+    for component in Numtools_Runtime Numtools_Quick Numtools_Development Numtools_Designer \
         Numtools_Documentation; do
         cmake --install "$scratch/library" --prefix "$scratch/components/$component" \
             --component "$component" >/dev/null
-        # A component with no files (the shared libraries of a static build) makes no folder.
+        # A component with no files (the QML module without Qt Quick) makes no folder.
         mkdir -p "$scratch/components/$component"
         files=$(cd "$scratch/components/$component" && find . ! -type d | sort)
         case "$component" in
-            # Shared libraries, and a QML module's files under Qt's QML folder.
-            Numtools_Runtime) pattern='/lib[^/]*\.so\.[0-9][.0-9]*$|/qt6/qml/Numtools/' ;;
+            # The run-time library and the controls, by their versioned names, and the
+            # message catalogues.
+            Numtools_Runtime) pattern='/libNumtools(Runtime)?\.so\.[0-9][.0-9]*$|^\./share/numtools/translations/numtools_[a-z]+\.qm$' ;;
+            # The QML module's library, and its files under Qt's QML folder.
+            Numtools_Quick) pattern='/libNumtoolsQuick\.so\.[0-9][.0-9]*$|/qt6/qml/Numtools/' ;;
             Numtools_Development) pattern='^\./(include/Numtools/|lib[^/]*/(lib[^/]*\.(a|so)$|cmake/Numtools/|pkgconfig/))' ;;
             Numtools_Designer) pattern='/qt6/plugins/designer/[^/]*\.so$' ;;
             Numtools_Documentation) pattern='^\./share/doc/numtools/' ;;
@@ -131,7 +154,7 @@ check_components() {
         echo "the install components do not make up the whole install (< only in the install)" >&2
         exit 1
     fi
-    if [ "$kind" = shared ] && ! grep -q 'libNumtools\.so\.1$' <<<"$(cat "$scratch/components/all")"; then
+    if [ "$kind" = shared ] && ! grep -q 'libNumtools\.so\.1\.0$' <<<"$(cat "$scratch/components/all")"; then
         echo "the shared library is in no install component" >&2
         exit 1
     fi
@@ -153,9 +176,15 @@ case "$kind" in
                 exit 1
             fi
         done
+        # The run-time library is shared in every build.
+        ls "$scratch"/prefix/lib*/libNumtoolsRuntime.so.1.0 >/dev/null
         if [ "$kind" = shared ]; then
-            ls "$scratch"/prefix/lib*/libNumtools.so.1 "$scratch"/prefix/lib*/libNumtoolsRuntime.so.1 >/dev/null
+            ls "$scratch"/prefix/lib*/libNumtools.so.1.0 >/dev/null
         fi
+        check_one_copy
+        # The message catalogues, where a host's QTranslator looks for them.
+        test -s "$scratch/prefix/share/numtools/translations/numtools_de.qm"
+        test -s "$scratch/prefix/share/numtools/translations/numtools_en.qm"
         # The static package is found with its default components, the shared one by
         # naming Widgets, which brings Runtime.
         components=

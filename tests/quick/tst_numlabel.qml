@@ -133,9 +133,10 @@ Item {
 
         function test_errors_leave_the_value_data() {
             return [
-                {tag: "not_a_number", write: l => l.value = NaN, warning: /Opération en virgule flottante incorrecte/},
-                {tag: "negative_decimals", write: l => l.decimals = -1, warning: /decimals must lie in 0\.\.65535/},
-                {tag: "unknown_type", write: l => l.numericType = 3, warning: /numericType must be General, Currency or Percentage/}
+                // Each warning names the label that this file declares, not the module's own file.
+                {tag: "not_a_number", write: l => l.value = NaN, warning: /tst_numlabel\.qml:\d+:\d+: QML NumLabel: Opération en virgule flottante incorrecte/},
+                {tag: "negative_decimals", write: l => l.decimals = -1, warning: /tst_numlabel\.qml:\d+:\d+: QML NumLabel: decimals must lie in 0\.\.65535/},
+                {tag: "unknown_type", write: l => l.numericType = 3, warning: /tst_numlabel\.qml:\d+:\d+: QML NumLabel: numericType must be General, Currency or Percentage/}
             ];
         }
 

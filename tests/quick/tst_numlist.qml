@@ -83,7 +83,7 @@ Item {
             const list = makeList("en_US");
             list.mask = "0";
             list.values = [4];
-            ignoreWarning(/values must lie in 0\.\.255, not 256/);
+            ignoreWarning(/tst_numlist\.qml:\d+:\d+: QML NumList: values must lie in 0\.\.255, not 256/);
             list.values = [1, 256];
             compare(list.values, [4]);
             compare(list.texts, ["4"]);

@@ -59,6 +59,7 @@ struct RefusedCase {
     QChar thousandSeparator;
     QChar quoted;
     const char16_t* message; // with the quoted separator shown as "<>"
+    TSeparatorFault fault;
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* os) {
@@ -80,22 +81,47 @@ TEST_P(RefusedSeparators, RaiseAnErrorNamingTheSeparator) {
     } catch (const Exception& e) {
         EXPECT_EQ(e.MessageQuoting(QStringLiteral("<>")), QString::fromUtf16(c.message));
         EXPECT_EQ(e.Quoted(), QString(c.quoted));
+        // A host tells the faults apart by type, never by the message.
+        if (c.fault == TSeparatorFault::SameSeparators) {
+            EXPECT_NE(dynamic_cast<const ESameSeparators*>(&e), nullptr);
+        } else {
+            const auto* invalid = dynamic_cast<const EInvalidSeparator*>(&e);
+            ASSERT_NE(invalid, nullptr);
+            EXPECT_EQ(invalid->Fault(), c.fault);
+        }
     }
+    EXPECT_EQ(FormatSettings::Check(c.decimalSeparator, c.thousandSeparator), c.fault);
+    EXPECT_EQ(FormatSettings::TryMake(c.decimalSeparator, c.thousandSeparator, {}), std::nullopt);
+}
+
+TEST(AcceptedSeparators, MakeSettingsWithoutAnException) {
+    EXPECT_EQ(FormatSettings::Check(u',', u'.'), TSeparatorFault::None);
+    EXPECT_EQ(FormatSettings::TryMake(u',', QChar(0x202F), QStringLiteral("€")),
+              FormatSettings(u',', QChar(0x202F), QStringLiteral("€")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Separators, RefusedSeparators,
-    ::testing::Values(
-        RefusedCase{"nul_point", QChar(0), u',', QChar(0), kNotDecimal},
-        RefusedCase{"digit_point", u'0', u',', u'0', kNotDecimal},
-        RefusedCase{"digit_group", u'.', u'7', u'7', kNotThousand},
-        RefusedCase{"arabic_digit_group", u'.', QChar(0x0663), QChar(0x0663), kNotThousand},
-        RefusedCase{"lone_high_surrogate", QChar(0xD83D), u',', QChar(0xD83D), kNotDecimal},
-        RefusedCase{"lone_low_surrogate", u'.', QChar(0xDE00), QChar(0xDE00), kNotThousand},
-        RefusedCase{"line_feed_group", u',', u'\n', u'\n', kNotThousand},
-        RefusedCase{"noncharacter_point", QChar(0xFFFF), u',', QChar(0xFFFF), kNotDecimal},
-        RefusedCase{"same_for_both", u',', u',', u',',
-                    u"'<>' ne peut pas séparer à la fois les décimales et les milliers"}),
+    ::testing::Values(RefusedCase{"nul_point", QChar(0), u',', QChar(0), kNotDecimal,
+                                  TSeparatorFault::DecimalSeparator},
+                      RefusedCase{"digit_point", u'0', u',', u'0', kNotDecimal,
+                                  TSeparatorFault::DecimalSeparator},
+                      RefusedCase{"digit_group", u'.', u'7', u'7', kNotThousand,
+                                  TSeparatorFault::ThousandSeparator},
+                      RefusedCase{"arabic_digit_group", u'.', QChar(0x0663), QChar(0x0663),
+                                  kNotThousand, TSeparatorFault::ThousandSeparator},
+                      RefusedCase{"lone_high_surrogate", QChar(0xD83D), u',', QChar(0xD83D),
+                                  kNotDecimal, TSeparatorFault::DecimalSeparator},
+                      RefusedCase{"lone_low_surrogate", u'.', QChar(0xDE00), QChar(0xDE00),
+                                  kNotThousand, TSeparatorFault::ThousandSeparator},
+                      RefusedCase{"line_feed_group", u',', u'\n', u'\n', kNotThousand,
+                                  TSeparatorFault::ThousandSeparator},
+                      RefusedCase{"noncharacter_point", QChar(0xFFFF), u',', QChar(0xFFFF),
+                                  kNotDecimal, TSeparatorFault::DecimalSeparator},
+                      RefusedCase{
+                          "same_for_both", u',', u',', u',',
+                          u"'<>' ne peut pas séparer à la fois les décimales et les milliers",
+                          TSeparatorFault::SameSeparators}),
     [](const auto& info) { return info.param.name; });
 
 // Every locale Qt knows gives settings that are accepted, so a program never fails at start

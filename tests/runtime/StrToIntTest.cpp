@@ -44,6 +44,7 @@ class StrToIntAccepts : public ::testing::TestWithParam<Accepted> {};
 
 TEST_P(StrToIntAccepts, GivesTheValue) {
     EXPECT_EQ(StrToInt(GetParam().text), GetParam().value);
+    EXPECT_EQ(TryStrToInt(GetParam().text), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Grammar, StrToIntAccepts, ::testing::ValuesIn(acceptedCases),
@@ -93,6 +94,7 @@ TEST_P(StrToIntRejects, WithTheTextInTheMessage) {
         EXPECT_EQ(error.Message(), QStringLiteral("'") + text +
                                        QStringLiteral("' n'est pas une valeur entière correcte"));
     }
+    EXPECT_EQ(TryStrToInt(text), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Grammar, StrToIntRejects, ::testing::ValuesIn(rejectedCases),

@@ -236,7 +236,12 @@ TEST(CommandLine, HelpAndVersion) {
     EXPECT_TRUE(help.Out.contains("Exemples :\n  loto-sim -n 1e7 7 14 21 28 35 42\n"));
     const Outcome version = RunSim({"--version"});
     EXPECT_EQ(version.ExitCode, 0);
-    EXPECT_EQ(version.Out, "loto-sim " LOTO_VERSION "\n");
+    // And the counting path, with the default -j.
+    EXPECT_TRUE(QRegularExpression("^loto-sim " LOTO_VERSION
+                                   "\ncalcul : [a-z0-9-]+ ; -j par défaut : [1-9][0-9]*\n$")
+                    .match(version.Out)
+                    .hasMatch())
+        << version.Out.toStdString();
 }
 
 TEST(CommandLine, SkipAndStateStartWhereTheWindowWould) {
@@ -379,10 +384,9 @@ TEST(CommandLine, LimitedAddressSpace) {
         return;
     const Outcome byDefault = RunSimWithin(running + 25'000, {"--full-cycle"});
     EXPECT_EQ(byDefault.ExitCode, 3);
-    EXPECT_TRUE(byDefault.Err.startsWith(
-        QStringLiteral("loto-sim : impossible de lancer les %1 fils d'exécution (un par cœur ; -j "
-                       "en demande moins) : ")
-            .arg(std::thread::hardware_concurrency())))
+    EXPECT_TRUE(byDefault.Err.startsWith("loto-sim : impossible de lancer les "))
+        << byDefault.Err.toStdString();
+    EXPECT_TRUE(byDefault.Err.contains(" fils d'exécution (un par cœur ; -j en demande moins) : "))
         << byDefault.Err.toStdString();
 }
 

@@ -12,6 +12,9 @@ namespace Numtools {
 
 /// Base of the run-time library's exceptions. The message is what the application's
 /// default handler shows; what() gives the same text in UTF-8 for std::exception users.
+/// The library's messages are made when the error is raised, through Qt's translation
+/// functions (context "Numtools", French source texts): a translator that the host has
+/// installed by then gives them in its language.
 class NUMTOOLS_RUNTIME_EXPORT Exception : public std::exception {
 public:
     /// An exception that shows this message.
@@ -43,6 +46,34 @@ class NUMTOOLS_RUNTIME_EXPORT EConvertError : public Exception {
 public:
     /// A conversion error with this message.
     using Exception::Exception;
+};
+
+/// Which separator FormatSettings refuses, or that both are the same character.
+enum class TSeparatorFault {
+    None,              ///< Both separators can serve.
+    DecimalSeparator,  ///< The decimal separator cannot separate.
+    ThousandSeparator, ///< The grouping mark cannot separate.
+    SameSeparators,    ///< The two are the same character.
+};
+
+/// A separator that FormatSettings refuses because it cannot separate: Fault() says which
+/// of the two.
+class NUMTOOLS_RUNTIME_EXPORT EInvalidSeparator : public Exception {
+public:
+    /// The error for TSeparatorFault::DecimalSeparator or ThousandSeparator, quoting it.
+    EInvalidSeparator(TSeparatorFault Fault, QChar Separator);
+    /// DecimalSeparator or ThousandSeparator.
+    TSeparatorFault Fault() const noexcept { return FFault; }
+
+private:
+    TSeparatorFault FFault;
+};
+
+/// One character given for both separators: a grouped number could not be read back.
+class NUMTOOLS_RUNTIME_EXPORT ESameSeparators : public Exception {
+public:
+    /// The error quoting the character.
+    explicit ESameSeparators(QChar Separator);
 };
 
 /// An invalid floating-point operation: a value outside the target range, or not a number.

@@ -17,12 +17,22 @@ namespace Numtools {
 /// exact binary value is rounded to 18 significant digits, then to the picture's places,
 /// halves away from zero both times. Not-a-number gives "NAN", the infinities "INF" and
 /// "-INF", whatever the picture. A picture longer than FormatFloatMaxPictureLength raises
-/// Numtools::Exception.
+/// Numtools::Exception, and so does a text for which no memory is found. Beyond the room
+/// for its text, a call takes a few bytes whatever the picture's length.
 NUMTOOLS_RUNTIME_EXPORT QString FormatFloat(QStringView picture, long double value,
                                             const FormatSettings& settings);
 
 /// The same with the process-wide locale settings.
 NUMTOOLS_RUNTIME_EXPORT QString FormatFloat(QStringView picture, long double value);
+
+/// FormatFloat without an exception, for a picture from outside: nullopt for a picture
+/// longer than FormatFloatMaxPictureLength.
+NUMTOOLS_RUNTIME_EXPORT std::optional<QString>
+TryFormatFloat(QStringView picture, long double value, const FormatSettings& settings);
+
+/// The same with the process-wide locale settings.
+NUMTOOLS_RUNTIME_EXPORT std::optional<QString> TryFormatFloat(QStringView picture,
+                                                              long double value);
 
 /// The longest picture FormatFloat reads, in UTF-16 code units (half a gigabyte of text); a
 /// longer one raises Numtools::Exception.
@@ -39,7 +49,8 @@ constexpr qsizetype FormatFloatMaxLength(qsizetype pictureLength) {
 /// The same text written into a buffer the caller gives: the text as a view into the
 /// buffer. A buffer of FormatFloatMaxLength(picture.size()) is always long enough; a shorter
 /// one is used when this text fits, otherwise the result is std::nullopt and the buffer is
-/// left as it was. Nothing is allocated for pictures of up to 32 characters and magnitudes
+/// left as it was. A picture longer than FormatFloatMaxPictureLength raises
+/// Numtools::Exception. Nothing is allocated for pictures of up to 32 characters and magnitudes
 /// from 1e-9 up to 1e19 with at most 64 significant bits (every value where long double is
 /// the 80-bit format); the exact arithmetic that other values need allocates.
 NUMTOOLS_RUNTIME_EXPORT std::optional<QStringView> FormatFloat(std::span<char16_t> buffer,

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <Numtools/Exception.h>
 #include <Numtools/RuntimeExport.h>
 #include <QChar>
 #include <QString>
+#include <optional>
 
 class QLocale;
 
@@ -18,9 +20,18 @@ struct NUMTOOLS_RUNTIME_EXPORT FormatSettings {
     /// that text can hold and that no number can be mistaken for: not a control character
     /// (NUL included), not a decimal digit, not half of a surrogate pair and not a
     /// noncharacter; and the two separators must differ, or a grouped number could not be
-    /// read back. Any other raises Numtools::Exception naming the separator.
+    /// read back. A separator that cannot serve raises EInvalidSeparator, the same character
+    /// for both ESameSeparators; each names the separator.
     FormatSettings(QChar decimalSeparator = u'.', QChar thousandSeparator = u',',
                    QString currencyString = QStringLiteral("$"));
+
+    /// What the constructor would refuse in these separators; TSeparatorFault::None when
+    /// it accepts them. Raises nothing.
+    static TSeparatorFault Check(QChar decimalSeparator, QChar thousandSeparator) noexcept;
+    /// The settings, or nullopt where the constructor would raise: for a host without
+    /// exceptions.
+    static std::optional<FormatSettings> TryMake(QChar decimalSeparator, QChar thousandSeparator,
+                                                 QString currencyString);
 
     const QChar DecimalSeparator;  ///< The decimal point.
     const QChar ThousandSeparator; ///< The grouping mark.

@@ -5,6 +5,7 @@
 #include <Numtools/RuntimeExport.h>
 #include <QStringView>
 #include <cstdint>
+#include <optional>
 
 namespace Numtools {
 
@@ -14,5 +15,8 @@ namespace Numtools {
 /// Nothing may follow the digits. Anything else raises EConvertError with the message
 /// "'<text>' n'est pas une valeur entière correcte".
 NUMTOOLS_RUNTIME_EXPORT std::int32_t StrToInt(QStringView text);
+
+/// The same conversion without an exception: nullopt for any text that StrToInt refuses.
+NUMTOOLS_RUNTIME_EXPORT std::optional<std::int32_t> TryStrToInt(QStringView text) noexcept;
 
 } // namespace Numtools

@@ -9,6 +9,7 @@
 #include <concepts>
 #include <exception>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 class QMessageBox;
@@ -58,14 +59,13 @@ public:
     /// shown as BoxQuote gives it; the exception keeps its message as it is.
     void HandleException(const std::exception& E);
 
-    /// Calls an event handler of ours; what it raises stops here and is shown.
+    /// Calls an event handler of ours; what it raises stops here and is shown. The catch
+    /// is in the library, so that a host built without exceptions can include this.
     template <std::invocable F>
     void Dispatch(F&& Handler) noexcept {
-        try {
-            std::forward<F>(Handler)();
-        } catch (const std::exception& E) {
-            HandleException(E);
-        }
+        using Held = std::remove_reference_t<F>;
+        DispatchCall([](void* H) { std::forward<F> (*static_cast<Held*>(H))(); },
+                     const_cast<std::remove_cv_t<Held>*>(std::addressof(Handler)));
     }
 
     /// The box's text: the message, with a full stop when its last character comes after
@@ -88,6 +88,8 @@ protected:
     bool notify(QObject* Receiver, QEvent* Event) override;
 
 private:
+    void DispatchCall(void (*Call)(void*), void* Handler) noexcept;
+
     std::vector<std::unique_ptr<QWidget>> FForms;
     QPointer<QWidget> FMainForm;
     QString FTitle;

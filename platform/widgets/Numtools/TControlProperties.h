@@ -12,7 +12,8 @@ class QObject;
 class QWidget;
 
 /// The published properties of TControlProperties, for the Q_OBJECT section of a class
-/// derived from it.
+/// derived from it. Those kept without effect are hidden from Qt Designer (DESIGNABLE
+/// false) and still written by stored layouts.
 #define NUMTOOLS_CONTROL_PROPERTIES                                                                \
     Q_PROPERTY(Numtools::ControlTypes::TColor Color READ Color WRITE SetColor)                     \
     Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)                             \
@@ -23,14 +24,18 @@ class QWidget;
     Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)                    \
     Q_PROPERTY(qintptr Tag READ Tag WRITE SetTag)                                                  \
     Q_PROPERTY(Numtools::ControlTypes::TCursor Cursor READ Cursor WRITE SetCursor)                 \
-    Q_PROPERTY(bool Ctl3D READ Ctl3D WRITE SetCtl3D)                                               \
-    Q_PROPERTY(bool ParentCtl3D READ ParentCtl3D WRITE SetParentCtl3D)                             \
-    Q_PROPERTY(Numtools::ControlTypes::TCursor DragCursor READ DragCursor WRITE SetDragCursor)     \
-    Q_PROPERTY(Numtools::ControlTypes::TDragMode DragMode READ DragMode WRITE SetDragMode)         \
-    Q_PROPERTY(Numtools::ControlTypes::THelpType HelpType READ HelpType WRITE SetHelpType)         \
-    Q_PROPERTY(QString HelpKeyword READ HelpKeyword WRITE SetHelpKeyword)                          \
-    Q_PROPERTY(int HelpContext READ HelpContext WRITE SetHelpContext)                              \
-    Q_PROPERTY(Numtools::TComponentName PopupMenu READ PopupMenu WRITE SetPopupMenu)
+    Q_PROPERTY(bool Ctl3D READ Ctl3D WRITE SetCtl3D DESIGNABLE false)                              \
+    Q_PROPERTY(bool ParentCtl3D READ ParentCtl3D WRITE SetParentCtl3D DESIGNABLE false)            \
+    Q_PROPERTY(Numtools::ControlTypes::TCursor DragCursor READ DragCursor WRITE SetDragCursor      \
+                   DESIGNABLE false)                                                               \
+    Q_PROPERTY(Numtools::ControlTypes::TDragMode DragMode READ DragMode WRITE SetDragMode          \
+                   DESIGNABLE false)                                                               \
+    Q_PROPERTY(Numtools::ControlTypes::THelpType HelpType READ HelpType WRITE SetHelpType          \
+                   DESIGNABLE false)                                                               \
+    Q_PROPERTY(QString HelpKeyword READ HelpKeyword WRITE SetHelpKeyword DESIGNABLE false)         \
+    Q_PROPERTY(int HelpContext READ HelpContext WRITE SetHelpContext DESIGNABLE false)             \
+    Q_PROPERTY(                                                                                    \
+        Numtools::TComponentName PopupMenu READ PopupMenu WRITE SetPopupMenu DESIGNABLE false)
 
 namespace Numtools {
 

@@ -25,7 +25,7 @@ class NUMTOOLS_EXPORT TCustomListBox : public QListView, public TControlProperti
     Q_PROPERTY(
         Numtools::ControlTypes::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
     /// Whether the items are kept in the text order: Sorted().
-    Q_PROPERTY(bool Sorted READ Sorted WRITE SetSorted)
+    Q_PROPERTY(bool Sorted READ Sorted WRITE SetSorted NOTIFY SortedChanged)
     /// The items' texts, in their order: Items().
     Q_PROPERTY(QStringList Items READ Items WRITE SetItems)
 
@@ -75,6 +75,8 @@ Q_SIGNALS:
     /// The user has chosen an item with the mouse or the keyboard; emitted by Click before
     /// the handler runs.
     void Clicked();
+    /// Sorted has a new value.
+    void SortedChanged();
 
 protected:
     /// Replaces all items with Value, which the caller has already put in the text order

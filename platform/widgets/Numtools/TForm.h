@@ -44,7 +44,10 @@ public:
     ///@}
     ///@{
     /// Fits the client area to the extent of the components, up to ControlTypes::MaxExtent
-    /// each way, and keeps it there: the window can be neither resized nor maximised.
+    /// each way, and keeps it there: the window can be neither resized nor maximised. Where
+    /// it is maximised all the same (a title bar's button that ignores the window's limits,
+    /// or code), it takes the size that the display asks, the components in their places,
+    /// and its own size again once the display has restored it; full-screen, it keeps it.
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool Value);
     ///@}
@@ -62,15 +65,12 @@ protected:
     /// constructor calls it. Throws ELayoutError.
     void ReadLayout();
 
-    /// A component the layout must have created.
+    /// A component the layout must have created; raises ELayoutError when it has none.
     template <class T>
     T* Component(const char* Name) const {
         T* found = findChild<T*>(QLatin1StringView(Name), Qt::FindDirectChildrenOnly);
         if (!found)
-            throw ELayoutError(FLayoutName, 0,
-                               QStringLiteral("composant %1 de classe %2 absent")
-                                   .arg(QLatin1StringView(Name),
-                                        TComponentClasses::ClassName(T::staticMetaObject)));
+            MissingComponent(Name, T::staticMetaObject);
         return found;
     }
 
@@ -78,12 +78,16 @@ protected:
     /// tab order that takes the focus.
     void showEvent(QShowEvent* Event) override;
     /// On the first activation, once the window manager has placed the frame: keeps the
-    /// window on the screen again.
+    /// window on the screen again. Follows the window's state (see AutoSize()).
     bool event(QEvent* Event) override;
 
 private:
+    /// Raises ELayoutError for a component that Component() did not find; out of line, so
+    /// that a host built without exceptions can include this header.
+    [[noreturn]] void MissingComponent(const char* Name, const QMetaObject& Class) const;
     void FitToComponents();
     void KeepOnScreen();
+    void WindowStateRequested(Qt::WindowState State);
 
     QString FLayoutName;
     QList<QPointer<QWidget>> FTabOrder;

@@ -1,0 +1,52 @@
+# SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
+# SPDX-License-Identifier: MIT
+# Builds each installed header alone once more with -fno-exceptions, as KDE's settings
+# build, with each compiler given: the commands of the header checks, as the build records
+# them, with another compiler and the option added.
+# cmake -DCOMMANDS=<compile_commands.json> -DSOURCES=<folder of the checks' files>
+#       -DCOMPILERS=<compiler;...> -P HeadersWithoutExceptions.cmake
+file(READ ${COMMANDS} commands)
+string(JSON count LENGTH "${commands}")
+if(count EQUAL 0)
+    message(FATAL_ERROR "no header checks in ${COMMANDS}")
+endif()
+math(EXPR last "${count} - 1")
+set(failed "")
+set(checked 0)
+foreach(compiler IN LISTS COMPILERS)
+    foreach(i RANGE ${last})
+        string(JSON source GET "${commands}" ${i} file)
+        if(NOT source MATCHES "^${SOURCES}/")
+            continue()
+        endif()
+        string(JSON command GET "${commands}" ${i} command)
+        string(JSON directory GET "${commands}" ${i} directory)
+        separate_arguments(arguments UNIX_COMMAND "${command}")
+        list(POP_FRONT arguments)
+        # Only checked, never written: no object file, no dependency file.
+        set(kept "")
+        set(skip_next FALSE)
+        foreach(argument IN LISTS arguments)
+            if(skip_next)
+                set(skip_next FALSE)
+            elseif(argument MATCHES "^-(o|MT|MF|MQ)$")
+                set(skip_next TRUE)
+            elseif(NOT argument MATCHES "^-M?MD$")
+                list(APPEND kept "${argument}")
+            endif()
+        endforeach()
+        execute_process(COMMAND ${compiler} ${kept} -fno-exceptions -fsyntax-only
+            WORKING_DIRECTORY ${directory} RESULT_VARIABLE result ERROR_VARIABLE errors)
+        math(EXPR checked "${checked} + 1")
+        if(NOT result EQUAL 0)
+            get_filename_component(name ${source} NAME_WLE)
+            list(APPEND failed "${compiler}: ${name}")
+            message("${errors}")
+        endif()
+    endforeach()
+endforeach()
+if(failed)
+    list(JOIN failed "\n  " shown)
+    message(FATAL_ERROR "headers that do not compile without exceptions:\n  ${shown}")
+endif()
+message(STATUS "${checked} header builds without exceptions")
