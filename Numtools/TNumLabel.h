@@ -16,8 +16,9 @@ class NUMTOOLS_EXPORT TNumLabel : public TCustomNumLabel {
     Q_OBJECT
     /// The decimals of the mask: TCustomNumLabel::Decimals(). An int to the property
     /// system, which Qt Designer can edit; a value outside the accessors' 0..65535 is
-    /// refused.
+    /// refused, by a stored layout with an error.
     Q_PROPERTY(int Decimals READ StoredDecimals WRITE SetStoredDecimals NOTIFY DecimalsChanged)
+    Q_CLASSINFO("Range.Decimals", "0 65535")
     /// The picture in locale form: TCustomNumLabel::Mask().
     Q_PROPERTY(QString Mask READ Mask WRITE WriteMask NOTIFY MaskChanged)
     /// A plain number, a currency amount or a percentage: TCustomNumLabel::NumericType().

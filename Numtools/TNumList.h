@@ -4,9 +4,11 @@
 
 #include <Numtools/NumberMask.h>
 #include <Numtools/NumtoolsExport.h>
+#include <Numtools/PropertyWrite.h>
 #include <Numtools/TCustomListBox.h>
 #include <QAnyStringView>
 #include <cstdint>
+#include <limits>
 #include <span>
 
 namespace Numtools {
@@ -17,8 +19,10 @@ namespace Numtools {
 /// Items) and the controls' shared ones.
 class NUMTOOLS_EXPORT TNumList : public TCustomListBox {
     Q_OBJECT
-    /// The decimals of the mask: Decimals().
-    Q_PROPERTY(quint16 Decimals READ Decimals WRITE SetDecimals NOTIFY DecimalsChanged)
+    /// The decimals of the mask: Decimals(). An int to the property system, as the label's;
+    /// a value outside the accessors' 0..65535 is refused, by a stored layout with an error.
+    Q_PROPERTY(int Decimals READ StoredDecimals WRITE SetStoredDecimals NOTIFY DecimalsChanged)
+    Q_CLASSINFO("Range.Decimals", "0 65535")
     /// The picture in locale form: Mask().
     Q_PROPERTY(QString Mask READ Mask WRITE SetMask NOTIFY MaskChanged)
     /// One column that scrolls down (0), or as many side by side: TCustomListBox::Columns().
@@ -59,6 +63,13 @@ private:
     /// Runs a writer of the mask, then announces what changed.
     template <typename Writer>
     void ChangeMask(Writer&& Write);
+    // What the property system writes is refused with a warning, never with an exception.
+    int StoredDecimals() const { return Decimals(); }
+    void SetStoredDecimals(int V) {
+        if (V < 0 || V > std::numeric_limits<quint16>::max())
+            return WarnRefusedWrite(*this, "Decimals", V, QStringLiteral("outside 0..65535"));
+        SetDecimals(static_cast<quint16>(V));
+    }
 
     TNumberMask FMask;
 };

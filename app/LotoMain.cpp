@@ -73,10 +73,8 @@ QImage LauncherIcon(int Size) {
 int LotoMain(int argc, char* argv[],
              const std::function<void(Numtools::TApplication&)>& WhenRunning) {
     // Qt would abort, with advice that does not fit, where no display opens.
-    if (const std::optional<QString> problem = DisplayProblem()) {
-        std::fprintf(stderr, "loto: %s\n", qPrintable(*problem));
+    if (ReportDisplayProblem("loto"))
         return EXIT_FAILURE;
-    }
     Numtools::TApplication Application(argc, argv);
     SetUpProgram(Application);
     const TDestroyWatch destroyWatch(Application);

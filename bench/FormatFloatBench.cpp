@@ -1,15 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // FormatFloat through the common pictures, into a QString and into a buffer, beside
-// std::to_chars of the same extended values with the same number of decimals.
+// std::to_chars of the same extended values with the same number of decimals; and through
+// long pictures of letters and of zeros, up to the longest, with the memory that the call
+// takes beyond its picture (the peak resident size's growth, bytes_per_character).
 #include <Numtools/FormatFloat.h>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <random>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace Numtools;
@@ -98,6 +104,43 @@ void toChars(benchmark::State& state, std::chars_format format, int precision) {
 BENCHMARK_CAPTURE(toChars, fixed_0, std::chars_format::fixed, 0);
 BENCHMARK_CAPTURE(toChars, fixed_2, std::chars_format::fixed, 2);
 BENCHMARK_CAPTURE(toChars, scientific_2, std::chars_format::scientific, 2);
+
+// Resident now, and at the most so far, in bytes.
+long residentBytes() {
+    long pages = 0, resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+long peakResidentBytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss * 1024;
+}
+
+void longPicture(benchmark::State& state, char16_t filler) {
+    const QString picture(state.range(0), filler);
+    const long before = std::max(residentBytes(), peakResidentBytes());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FormatFloat(picture, 1234.5L, settings).size());
+    state.counters["bytes_per_character"] =
+        static_cast<double>(std::max(peakResidentBytes() - before, 0L)) / picture.size();
+    state.SetBytesProcessed(state.iterations() * picture.size() * 2);
+}
+BENCHMARK_CAPTURE(longPicture, letters, u'x')
+    ->Arg(1 << 24)
+    ->Arg(FormatFloatMaxPictureLength)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(longPicture, zeros, u'0')
+    ->Arg(1 << 24)
+    ->Arg(FormatFloatMaxPictureLength)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

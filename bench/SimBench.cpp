@@ -1,20 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // loto-sim's counting loop beside a bare loop of as many generator steps and the
-// straightforward loop (without the pairs and with them), the interleaved walks on one core, and
-// the whole run on 1, 2, 4, 8 and all cores.
+// straightforward loop (without the pairs and with them), every counting path on one core, and
+// the whole run on 1, 2, 4, 8 and all cores, the billion draws and the full cycle on every path
+// this processor has.
 #include "BetLines.h"
 #include "BetsTally.h"
+#include "ComputePath.h"
 #include "DrawRunner.h"
 #include "DrawTally.h"
 #include "FullCycle.h"
 #include "InterleavedWalk.h"
 #include "PairCounts.h"
+#include "UsableProcessors.h"
 
 #include <benchmark/benchmark.h>
 #include <bit>
 #include <span>
-#include <thread>
 #include <vector>
 
 using namespace Numtools;
@@ -56,6 +58,17 @@ void StraightforwardLoop(benchmark::State& state) {
     benchmark::DoNotOptimize(numbers);
     if constexpr (CountPairs)
         benchmark::DoNotOptimize(pairs);
+    // Shown, so that no count can be left out: the draws with no hit and those with 49 (each
+    // near its expected share, 0.436 and 0.122), and the pairs with 1.
+    const double draws = static_cast<double>(state.iterations()) * 1024;
+    state.counters["no_hit"] = static_cast<double>(hits[0]) / draws;
+    state.counters["with_49"] = static_cast<double>(numbers[49]) / draws;
+    if constexpr (CountPairs) {
+        std::uint64_t withOne = 0;
+        for (int n = 2; n <= 49; ++n)
+            withOne += pairs[1][n] + pairs[n][1];
+        state.counters["pairs_with_1"] = static_cast<double>(withOne) / draws;
+    }
     state.SetItemsProcessed(state.iterations() * 1024);
     state.SetLabel("draws");
 }
@@ -65,11 +78,10 @@ BENCHMARK(StraightforwardLoop<true>)->Name("BM_StraightforwardLoopWithPairs");
 // Stretches of 2^20 steps, as the runner hands them over, by each path, the pairs counted the
 // best way unless said otherwise.
 void BM_CountSteps(benchmark::State& state, WalkPath path, PairPath pairs) {
-    if (!PathAvailable(path)) {
+    if (!PathAvailable(path) || !PairCounts::SetPath(pairs)) {
         state.SkipWithError("not on this processor");
         return;
     }
-    PairCounts::SetPath(pairs);
     DrawTally tally(SixNumbers);
     std::uint32_t at = 0;
     std::uint64_t draws = 0;
@@ -85,11 +97,13 @@ void BM_CountSteps(benchmark::State& state, WalkPath path, PairPath pairs) {
     state.SetItemsProcessed(static_cast<std::int64_t>(draws));
     state.SetLabel("draws");
 }
-BENCHMARK_CAPTURE(BM_CountSteps, one_chain, WalkPath::OneChain, PairPath::Best);
-BENCHMARK_CAPTURE(BM_CountSteps, interleaved, WalkPath::Interleaved, PairPath::Best);
-BENCHMARK_CAPTURE(BM_CountSteps, avx2, WalkPath::Avx2, PairPath::Best);
+// The paths LOTO_SIM_PATH forces (one-chain, portable, avx2, avx512), and two mixtures.
+BENCHMARK_CAPTURE(BM_CountSteps, one_chain, WalkPath::OneChain, PairPath::Table);
+BENCHMARK_CAPTURE(BM_CountSteps, portable, WalkPath::Interleaved, PairPath::Table);
+BENCHMARK_CAPTURE(BM_CountSteps, avx2, WalkPath::Avx2, PairPath::Avx2);
 BENCHMARK_CAPTURE(BM_CountSteps, avx2_table_pairs, WalkPath::Avx2, PairPath::Table);
 BENCHMARK_CAPTURE(BM_CountSteps, avx512, WalkPath::Avx512, PairPath::Best);
+BENCHMARK_CAPTURE(BM_CountSteps, avx512_avx2_pairs, WalkPath::Avx512, PairPath::Avx2);
 
 // The words the lanes give for a stretch, as they come (a word 0 is no draw).
 class WordBuffer final : public DrawSink {
@@ -107,8 +121,8 @@ public:
 
 // The pairs alone, counted from the words of 2^20 steps, each way.
 void BM_PairCounts(benchmark::State& state, PairPath path) {
-    if (path == PairPath::Avx512 && !PairCounts::Avx512Available()) {
-        state.SkipWithError("no AVX-512 here");
+    if (!PairCounts::Available(path)) {
+        state.SkipWithError("not on this processor");
         return;
     }
     static const WordBuffer buffer = [] {
@@ -126,6 +140,7 @@ void BM_PairCounts(benchmark::State& state, PairPath path) {
     state.SetLabel("draws");
 }
 BENCHMARK_CAPTURE(BM_PairCounts, table, PairPath::Table);
+BENCHMARK_CAPTURE(BM_PairCounts, avx2, PairPath::Avx2);
 BENCHMARK_CAPTURE(BM_PairCounts, avx512, PairPath::Avx512);
 
 // Draw and count on one core, without the runner.
@@ -183,32 +198,77 @@ void BM_RunnerOneCore(benchmark::State& state) {
 }
 BENCHMARK(BM_RunnerOneCore)->Unit(benchmark::kMillisecond);
 
-// 10^9 draws on 1, 2, 4, 8 and all cores; the speed-up is the ratio of the times.
-void BM_BillionDraws(benchmark::State& state) {
+// The cores the process may use.
+const int AllCores = static_cast<int>(UsableProcessors());
+
+// Runs on the path, the best one again after; false where the processor lacks it.
+bool OnPath(benchmark::State& state, ComputePath path) {
+    if (!ChoosePath(NameOf(path)).Fault.empty()) {
+        state.SkipWithError("not on this processor");
+        return false;
+    }
+    return true;
+}
+
+// 10^9 draws on 1, 2, 4, 8 and all cores on the best path, and on all cores on each path;
+// the speed-up is the ratio of the times.
+void BM_BillionDraws(benchmark::State& state, ComputePath path) {
+    if (!OnPath(state, path))
+        return;
     RunSettings settings;
     settings.Workers = static_cast<unsigned>(state.range(0));
     for (auto _ : state)
         benchmark::DoNotOptimize(RunDraws(0, 1'000'000'000, DrawTally(SixNumbers), settings));
     state.SetItemsProcessed(state.iterations() * 1'000'000'000);
+    ChoosePath(nullptr);
 }
-BENCHMARK(BM_BillionDraws)
+BENCHMARK_CAPTURE(BM_BillionDraws, best, BestPath())
     ->Arg(1)
     ->Arg(2)
     ->Arg(4)
     ->Arg(8)
-    ->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
+    ->Arg(AllCores)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_BillionDraws, portable, ComputePath::Portable)
+    ->Arg(AllCores)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_BillionDraws, avx2, ComputePath::Avx2)
+    ->Arg(AllCores)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_BillionDraws, avx512, ComputePath::Avx512)
+    ->Arg(AllCores)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
 
-// Everything the generator can draw from state 0, on all cores.
-void BM_FullCycle(benchmark::State& state) {
+// Everything the generator can draw from state 0, on all cores, on each path.
+void BM_FullCycle(benchmark::State& state, ComputePath path) {
+    if (!OnPath(state, path))
+        return;
     RunSettings settings;
-    settings.Workers = std::max(1u, std::thread::hardware_concurrency());
+    settings.Workers = static_cast<unsigned>(AllCores);
     for (auto _ : state)
         benchmark::DoNotOptimize(RunFullCycle(0, SixNumbers, settings));
+    ChoosePath(nullptr);
 }
-BENCHMARK(BM_FullCycle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(BM_FullCycle, portable, ComputePath::Portable)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_FullCycle, avx2, ComputePath::Avx2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_FullCycle, avx512, ComputePath::Avx512)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 // --bets: 1, 10 and 100 bets counted on the same 10^7 draws, on one core; the cost of a bet
 // is the difference per draw.

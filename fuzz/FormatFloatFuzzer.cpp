@@ -6,10 +6,27 @@
 // in a buffer of the longest length and in one of the text's length, while a buffer one
 // shorter gets nothing and keeps what it held.
 //
+// One input in eight has its picture repeated until it passes the length of the pictures
+// that are kept between calls, so that the long pictures' path is fuzzed as much as the
+// short one; under AddressSanitizer each call's working memory is measured, and beyond the
+// room for the text it stays within a few bytes a picture character.
+//
 // Most values come from the ranges people format (whole numbers, amounts in cents, short
 // decimals and the halves between them, magnitudes from 1e-9 to 1e19 and wider); a few are
 // any 80-bit pattern, NaNs, infinities and the encodings no arithmetic makes included.
 #include "ReferencePicture.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LOTO_MEASURE_MEMORY 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define LOTO_MEASURE_MEMORY 1
+#endif
+#ifdef LOTO_MEASURE_MEMORY
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include <Numtools/FormatFloat.h>
 #include <QString>
@@ -28,7 +45,13 @@ using namespace Numtools;
 namespace {
 
 constexpr std::size_t kValueBytes = 11; // how the value is drawn, then ten bytes
-constexpr qsizetype kLongestPicture = 256;
+// The longest picture checked: the reference reading takes time in proportion.
+constexpr qsizetype kLongestPicture = 1 << 14;
+// Past the longest picture the formatter keeps between calls.
+constexpr qsizetype kLongPicture = 1100;
+// The working memory a call may take beyond the room for its text and the text itself.
+constexpr std::size_t kBytesPerCharacter = 16;
+constexpr std::size_t kFixedBytes = 64 << 10;
 
 const FormatSettings english{u'.', u',', QStringLiteral("$")};
 const FormatSettings french{u',', QChar(0x202F), QStringLiteral("€")};
@@ -96,6 +119,60 @@ long double valueOf(const std::uint8_t* data, std::size_t size) {
     }
 }
 
+// The hash of the input decides, as kindOf does, so that mutations keep most inputs short.
+bool repeated(const std::uint8_t* data, std::size_t size) {
+    std::uint32_t hash = 2166136261u;
+    for (std::size_t i = 0; i < size; ++i)
+        hash = (hash ^ data[i]) * 16777619u;
+    return hash % 8 == 0;
+}
+
+#ifdef LOTO_MEASURE_MEMORY
+// The most bytes held at once, counted from zero, while `measuring` is on.
+struct Measure {
+    bool measuring = false;
+    long long held = 0;
+    long long most = 0;
+} measure;
+
+void onAllocate(const volatile void*, std::size_t size) {
+    if (measure.measuring) {
+        measure.held += static_cast<long long>(size);
+        measure.most = std::max(measure.most, measure.held);
+    }
+}
+
+void onFree(const volatile void* pointer) {
+    if (measure.measuring)
+        measure.held -= static_cast<long long>(
+            __sanitizer_get_allocated_size(const_cast<const void*>(pointer)));
+}
+
+// FormatFloat, checking the most it holds at once: the room for the text, the text after
+// it, and a few bytes a picture character.
+QString formatMeasured(const QString& picture, long double value, const FormatSettings& settings) {
+    static const int installed = __sanitizer_install_malloc_and_free_hooks(onAllocate, onFree);
+    (void)installed;
+    measure = {true, 0, 0};
+    QString text = FormatFloat(picture, value, settings);
+    measure.measuring = false;
+    const auto room = static_cast<std::size_t>(FormatFloatMaxLength(picture.size())) * 2;
+    const std::size_t allowed = room + static_cast<std::size_t>(text.size()) * 2 +
+                                kBytesPerCharacter * static_cast<std::size_t>(picture.size()) +
+                                kFixedBytes;
+    if (static_cast<std::size_t>(measure.most) > allowed) {
+        std::fprintf(stderr, "picture of %lld characters: %lld bytes held, %zu allowed\n",
+                     static_cast<long long>(picture.size()), measure.most, allowed);
+        std::abort();
+    }
+    return text;
+}
+#else
+QString formatMeasured(const QString& picture, long double value, const FormatSettings& settings) {
+    return FormatFloat(picture, value, settings);
+}
+#endif
+
 bool sameInBuffers(const QString& picture, long double value, const FormatSettings& settings,
                    const QString& text) {
     std::vector<char16_t> longest(static_cast<std::size_t>(FormatFloatMaxLength(picture.size())));
@@ -125,7 +202,7 @@ QByteArray escaped(const QString& text) {
 
 void checkAgainstReference(const QString& picture, long double value,
                            const FormatSettings& settings) {
-    const QString text = FormatFloat(picture, value, settings);
+    const QString text = formatMeasured(picture, value, settings);
     const QString expected = ReferencePicture::format(
         picture, value, {settings.DecimalSeparator, settings.ThousandSeparator});
     if (text == expected && text.size() <= FormatFloatMaxLength(picture.size()))
@@ -142,9 +219,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < kValueBytes)
         return 0;
     const long double value = valueOf(data, size);
-    const QString picture = QString::fromUtf8(reinterpret_cast<const char*>(data + kValueBytes),
-                                              static_cast<qsizetype>(size - kValueBytes))
-                                .left(kLongestPicture);
+    QString picture = QString::fromUtf8(reinterpret_cast<const char*>(data + kValueBytes),
+                                        static_cast<qsizetype>(size - kValueBytes))
+                          .left(kLongestPicture);
+    if (!picture.isEmpty() && picture.size() < kLongPicture && repeated(data, size))
+        picture = picture.repeated(kLongPicture / picture.size() + 1);
     checkAgainstReference(picture, value, english);
     checkAgainstReference(picture, value, french);
     if (!sameInBuffers(picture, value, french, FormatFloat(picture, value, french)))

@@ -5,23 +5,32 @@
 #include "ExactOdds.h"
 
 #include <algorithm>
-#include <atomic>
 
 CombinationCounts::CombinationCounts()
     : FBytes(AllCombinations, 0) {}
 
 void CombinationCounts::Add(std::uint32_t index) noexcept {
-    if (std::atomic_ref(FBytes[index]).fetch_add(1, std::memory_order_relaxed) == 0xFF) {
-        const std::lock_guard lock(FCarriesLock);
-        ++FCarries[index];
+    AddAll(RegionOf(index), {&index, 1});
+}
+
+void CombinationCounts::AddAll(std::size_t region,
+                               std::span<const std::uint32_t> indices) noexcept {
+    const std::lock_guard lock(FRegionLocks[region]);
+    for (const std::uint32_t index : indices) {
+        if (++FBytes[index] == 0)
+            Carry(index, 1);
     }
 }
 
 void CombinationCounts::Remove(std::uint32_t index) noexcept {
-    if (std::atomic_ref(FBytes[index]).fetch_sub(1, std::memory_order_relaxed) == 0) {
-        const std::lock_guard lock(FCarriesLock);
-        --FCarries[index];
-    }
+    const std::lock_guard lock(FRegionLocks[RegionOf(index)]);
+    if (FBytes[index]-- == 0)
+        Carry(index, -1);
+}
+
+void CombinationCounts::Carry(std::uint32_t index, std::int64_t carried) noexcept {
+    const std::lock_guard lock(FCarriesLock);
+    FCarries[index] += carried;
 }
 
 std::uint64_t CombinationCounts::Count(std::uint32_t index) const {
@@ -48,4 +57,9 @@ std::uint64_t CombinationCounts::MostDrawn() const {
     for (const auto& [index, carried] : FCarries)
         most = std::max(most, static_cast<std::uint64_t>(FBytes[index] + 256 * carried));
     return most;
+}
+
+std::vector<std::pair<std::uint32_t, std::int64_t>> CombinationCounts::Carries() const {
+    const std::lock_guard lock(FCarriesLock);
+    return {FCarries.begin(), FCarries.end()};
 }

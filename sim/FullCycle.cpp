@@ -8,6 +8,7 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <new>
 
 using Numtools::RandomGenerator;
 
@@ -42,6 +43,71 @@ std::uint32_t CombinationIndexOf(std::uint64_t numbers) noexcept {
     return index;
 }
 
+std::array<std::uint64_t, PairCount> PairsOf(const CombinationCounts& table) {
+    std::array<std::uint64_t, PairCount> pairs{};
+    const auto pair = [&](int a, int b) -> std::uint64_t& {
+        return pairs[PairTable[a + 1][b + 1]];
+    };
+    // The combinations a < b < c < d < e < f (numbers less one) by index: a moves fastest. For
+    // each c, d, e, f, the counts by a, by b and by both, so that a combination costs three
+    // additions, and its pairs with c, d, e or f are added once for every a or b.
+    const std::span<const std::uint8_t> bytes = table.Bytes();
+    std::array<std::array<std::uint64_t, 49>, 49> lowest{}; // by a, b
+    std::size_t index = 0;
+    for (int f = 5; f < 49; ++f) {
+        for (int e = 4; e < f; ++e) {
+            for (int d = 3; d < e; ++d) {
+                for (int c = 2; c < d; ++c) {
+                    std::array<std::uint64_t, 49> byA{}, byB{};
+                    for (int b = 1; b < c; ++b) {
+                        std::uint64_t withB = 0;
+                        for (int a = 0; a < b; ++a) {
+                            const std::uint8_t count = bytes[index++];
+                            lowest[a][b] += count;
+                            byA[a] += count;
+                            withB += count;
+                        }
+                        byB[b] = withB;
+                    }
+                    std::uint64_t all = 0;
+                    for (int n = 0; n < c; ++n) {
+                        const std::uint64_t times = byA[n] + byB[n];
+                        all += byB[n];
+                        for (const int high : {c, d, e, f})
+                            pair(n, high) += times;
+                    }
+                    const int high[] = {c, d, e, f};
+                    for (int i = 0; i < 4; ++i) {
+                        for (int j = i + 1; j < 4; ++j)
+                            pair(high[i], high[j]) += all;
+                    }
+                }
+            }
+        }
+    }
+    for (int a = 0; a < 49; ++a) {
+        for (int b = a + 1; b < 49; ++b)
+            pair(a, b) += lowest[a][b];
+    }
+    // The rare counts past a byte: their combinations found from their indices.
+    for (const auto& [at, carried] : table.Carries()) {
+        std::uint32_t rest = at;
+        int numbers[6];
+        for (int k = 6; k >= 1; --k) {
+            int x = 48;
+            while (Binomial[static_cast<std::size_t>(x)][static_cast<std::size_t>(k)] > rest)
+                --x;
+            rest -= Binomial[static_cast<std::size_t>(x)][static_cast<std::size_t>(k)];
+            numbers[k - 1] = x;
+        }
+        for (int i = 0; i < 6; ++i) {
+            for (int j = i + 1; j < 6; ++j)
+                pair(numbers[i], numbers[j]) += static_cast<std::uint64_t>(carried) * 256;
+        }
+    }
+    return pairs;
+}
+
 CombinationTally& CombinationTally::operator=(const CombinationTally& other) noexcept {
     if (this != &other) {
         Flush();
@@ -51,26 +117,37 @@ CombinationTally& CombinationTally::operator=(const CombinationTally& other) noe
     return *this;
 }
 
+bool CombinationTally::MakeBuckets() noexcept {
+    FBuckets.reset(new (std::nothrow) Buckets);
+    return FBuckets != nullptr;
+}
+
+inline void CombinationTally::Count(std::uint32_t index) noexcept {
+    if (!FBuckets && !MakeBuckets())
+        return FTable->Add(index);
+    const std::size_t region = CombinationCounts::RegionOf(index);
+    std::size_t& size = FBuckets->Sizes[region];
+    FBuckets->Waiting[region][size++] = index;
+    if (size == BucketCounts) {
+        FTable->AddAll(region, FBuckets->Waiting[region]);
+        size = 0;
+    }
+}
+
 void CombinationTally::Add(const TDraw& draw, const TDraw& next) noexcept {
     FCounts.Add(draw, next);
     Count(CombinationIndex(draw));
 }
 
-void CombinationTally::Count(std::uint32_t index) noexcept {
-    FTable->Prefetch(index);
-    if (FWaitingCount == Lag)
-        FTable->Add(FWaiting[FNext]);
-    else
-        ++FWaitingCount;
-    FWaiting[FNext] = index;
-    FNext = (FNext + 1) % Lag;
-}
-
 void CombinationTally::Flush() noexcept {
-    for (std::size_t i = 0; i < FWaitingCount; ++i)
-        FTable->Add(FWaiting[i]);
-    FWaitingCount = 0;
-    FNext = 0;
+    if (!FBuckets)
+        return;
+    for (std::size_t region = 0; region < CombinationCounts::Regions; ++region) {
+        std::size_t& size = FBuckets->Sizes[region];
+        if (size != 0)
+            FTable->AddAll(region, std::span(FBuckets->Waiting[region]).first(size));
+        size = 0;
+    }
 }
 
 void CombinationTally::Remove(const TDraw& draw, const TDraw& next) noexcept {
@@ -90,7 +167,7 @@ void CombinationTally::Remove(std::uint64_t word) {
 }
 
 StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, CombinationTally& tally) {
-    return CountSteps(state, length, tally.FCounts, &tally);
+    return CountStepsWithoutPairs(state, length, tally.FCounts, tally);
 }
 
 FullCycle RunFullCycle(std::uint32_t state, const HitTable& hits, const RunSettings& settings) {
@@ -99,9 +176,16 @@ FullCycle RunFullCycle(std::uint32_t state, const HitTable& hits, const RunSetti
     RunResult<CombinationTally> lap =
         RunSteps(state, Period, CombinationTally(hits, table), settings);
     FullCycle cycle(hits);
-    cycle.PeriodCounts = lap.Counts.Counts();
+    // The lap's counts, with the pairs of every draw the table holds.
+    const auto withPairs = [&] {
+        lap.Counts.Flush();
+        const DrawTally& counts = lap.Counts.Counts();
+        return DrawTally(hits, counts.Hits(), counts.Numbers(), PairsOf(table),
+                         counts.Successions());
+    };
     cycle.EndState = lap.EndState;
     if (!lap.Complete) {
+        cycle.PeriodCounts = withPairs();
         cycle.Complete = false;
         return cycle;
     }
@@ -138,7 +222,7 @@ FullCycle RunFullCycle(std::uint32_t state, const HitTable& hits, const RunSetti
     facts.Period = facts.FirstRepeatAfter - facts.CycleStart;
     facts.CombinationsDrawn = table.CombinationsDrawn();
     facts.MostDrawn = table.MostDrawn();
-    cycle.PeriodCounts = lap.Counts.Counts();
+    cycle.PeriodCounts = withPairs();
     cycle.PeriodCounts.AddSuccession(lapEnd.first, lapEnd.second);
     for (const auto& [draw, next] : tail)
         cycle.PeriodCounts.Remove(draw, next);

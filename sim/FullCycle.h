@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,11 +20,15 @@ std::uint32_t CombinationIndex(const TDraw& draw) noexcept;
 // The same for the six lowest bits set in `numbers`, bit n - 1 for the number n.
 std::uint32_t CombinationIndexOf(std::uint64_t numbers) noexcept;
 
-// A DrawTally that also counts each combination, in a table shared by all workers. The
-// table is larger than the caches close to a core, so each count waits in a short queue
-// while its place is fetched ahead; Flush (or the end of the tally) writes what waits. A copy
-// starts with nothing waiting. Long stretches go through the interleaved lanes, which show it
-// their draws.
+// How often each pair was drawn, from the counts of the combinations that hold it.
+std::array<std::uint64_t, PairCount> PairsOf(const CombinationCounts& table);
+
+// A DrawTally that also counts each combination, in a table shared by all workers; the pairs
+// are not counted draw by draw but found from the table at the end (PairsOf), where they cost
+// some 21 additions a combination instead of 15 a draw. The table is larger than the caches
+// close to a core, so the counts wait in a bucket for each region of the table and go in a
+// bucketful at a time; Flush (or the end of the tally) writes what waits. A copy starts with
+// nothing waiting. Long stretches go through the interleaved lanes, which show it their draws.
 class CombinationTally : private DrawSink {
 public:
     static constexpr bool SharedCounts = true;
@@ -47,23 +52,31 @@ public:
         return *this;
     }
     void Flush() noexcept;
+    // The pairs only of the draws counted one by one.
     const DrawTally& Counts() const noexcept { return FCounts; }
 
     friend StepsWalked CountSteps(std::uint32_t state, std::uint64_t length,
                                   CombinationTally& tally);
 
 private:
-    static constexpr std::size_t Lag = 16;
+    // Counts a region's bucket holds: all buckets together, some 28 KB, stay near the core.
+    static constexpr std::size_t BucketCounts = 128;
+    struct Buckets {
+        std::array<std::array<std::uint32_t, BucketCounts>, CombinationCounts::Regions> Waiting;
+        std::array<std::size_t, CombinationCounts::Regions> Sizes{};
+    };
 
     void Add(std::span<const std::uint64_t> words) override;
     void Remove(std::uint64_t word) override;
+    // Inline in the loop over the lanes' words, its rare first call apart.
     void Count(std::uint32_t index) noexcept;
+    [[gnu::noinline]] bool MakeBuckets() noexcept;
 
     DrawTally FCounts;
     CombinationCounts* FTable;
-    std::array<std::uint32_t, Lag> FWaiting{};
-    std::size_t FWaitingCount = 0;
-    std::size_t FNext = 0;
+    // Made at the first count: most copies count nothing. Without memory for them, each count
+    // goes straight to the table.
+    std::unique_ptr<Buckets> FBuckets;
 };
 
 // As CountSteps for a DrawTally, each draw also counted by its combination.

@@ -20,6 +20,7 @@ static_assert(LaneBlock::NumbersBit == DrawSink::NumbersShift);
 
 namespace {
 
+#ifndef LOTO_NEON_LANES
 struct PortableOps {
     using V = std::uint64_t;
     static V Mul32(V a, std::uint32_t m) { return (a & 0xFFFFFFFFu) * m; }
@@ -28,11 +29,15 @@ struct PortableOps {
     static V Popcount(V a) { return Lockstep::SwarPopcount(a); }
     static V AndNot(V a, V b) { return ~a & b; }
 };
+#endif
 
 // Below this many steps per lane, the joins cost more than the lanes save.
 constexpr std::uint64_t MinLaneSteps = 1024;
 
 std::atomic<WalkPath> ChosenPath{WalkPath::Best};
+
+StepsWalked WalkAndCount(std::uint32_t state, std::uint64_t length, DrawTally& tally, WalkPath path,
+                         DrawSink* sink, bool pairs);
 
 // Counts by bit of a draw's word, as LaneBlock::Counts, by pair of its numbers, and by the
 // numbers it shares with the draw after it along its chain; added to and taken from in
@@ -40,8 +45,9 @@ std::atomic<WalkPath> ChosenPath{WalkPath::Best};
 // each draw to the sink, if any.
 class WordCounts {
 public:
-    WordCounts(const HitTable& table, DrawSink* sink) noexcept
-        : FSink(sink) {
+    WordCounts(const HitTable& table, DrawSink* sink, bool pairs) noexcept
+        : FSink(sink)
+        , FCountPairs(pairs) {
         for (std::size_t n = 1; n < table.size(); ++n) {
             for (unsigned k = 0; k < table[n] && k < FBet.size(); ++k)
                 FBet[k] |= std::uint64_t{1} << (LaneBlock::NumbersBit - 1 + n);
@@ -52,13 +58,15 @@ public:
 
     void Add(std::uint64_t word) noexcept {
         Count(word, 1);
-        FPairs.Add({&word, 1});
+        if (FCountPairs)
+            FPairs.Add({&word, 1});
         if (FSink)
             FSink->Add({&word, 1});
     }
     void Remove(std::uint64_t word) noexcept {
         Count(word, ~std::uint64_t{0});
-        FPairs.Remove(word);
+        if (FCountPairs)
+            FPairs.Remove(word);
         if (FSink)
             FSink->Remove(word);
     }
@@ -74,7 +82,8 @@ public:
             FCounts[static_cast<std::size_t>(bit)] += counts[bit];
     }
     void AddPairs(std::span<const std::uint64_t> words) {
-        FPairs.Add(words);
+        if (FCountPairs)
+            FPairs.Add(words);
         if (FSink)
             FSink->Add(words);
     }
@@ -109,6 +118,7 @@ private:
             FCounts[static_cast<std::size_t>(std::countr_zero(numbers))] += one;
     }
     DrawSink* FSink;
+    bool FCountPairs;
     std::array<std::uint64_t, 6> FBet{};
     std::array<std::uint64_t, LaneBlock::Bits> FCounts{};
     PairCounts FPairs;
@@ -242,12 +252,25 @@ StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tal
 
 StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tally, WalkPath path,
                        DrawSink* sink) {
+    return WalkAndCount(state, length, tally, path, sink, true);
+}
+
+StepsWalked CountStepsWithoutPairs(std::uint32_t state, std::uint64_t length, DrawTally& tally,
+                                   DrawSink& sink) {
+    return WalkAndCount(state, length, tally, ChosenPath.load(std::memory_order_relaxed), &sink,
+                        false);
+}
+
+namespace {
+
+StepsWalked WalkAndCount(std::uint32_t state, std::uint64_t length, DrawTally& tally, WalkPath path,
+                         DrawSink* sink, bool pairs) {
     if (!PathAvailable(path))
         path = WalkPath::Interleaved;
     if (path == WalkPath::Best)
         path = BestPath(length);
     const int lanes = LanesOf(path);
-    WordCounts counts(tally.Table(), sink);
+    WordCounts counts(tally.Table(), sink, pairs);
     const std::uint64_t laneSteps = length / static_cast<std::uint64_t>(lanes);
     std::array<std::uint64_t, LaneBlock::MaxLanes> begin{}, end{}, exit{};
     LaneBlock block;
@@ -308,6 +331,10 @@ StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tal
     return {counts.Draws(), exit[static_cast<std::size_t>(lanes - 1)]};
 }
 
+} // namespace
+
+#ifndef LOTO_NEON_LANES
 void Lockstep::WalkPortable(LaneBlock& block) {
     WalkLanes<PortableOps, PortableLanes>(block);
 }
+#endif

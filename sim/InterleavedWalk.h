@@ -18,18 +18,20 @@
 // first draws; a walk that does not meet inside the lane is walked out to the lane's end.
 //
 // What depends on the machine: the lanes' loop (LockstepLanes.h) runs as four chains in
-// general registers anywhere, as sixteen lanes in four AVX2 registers on x86 processors that
-// have AVX2 (LockstepAvx2.cpp, the only file compiled for AVX2), and as thirty-two lanes in
-// four AVX-512 registers on those that have AVX-512 F and its population count, VPOPCNTDQ
-// (LockstepAvx512.cpp, the only file compiled for it); each is called after asking the
-// processor. AVX2 at least because a lane needs, on 64-bit lanes, the 32 by 32 bit
+// general registers anywhere (as eight lanes in Advanced SIMD registers on 64-bit ARM,
+// LockstepNeon.cpp, which every such processor has), as sixteen lanes in four AVX2 registers on
+// x86 processors that have AVX2 (LockstepAvx2.cpp, the only file compiled for AVX2), and as
+// thirty-two lanes in four AVX-512 registers on those that have AVX-512 F and its population
+// count, VPOPCNTDQ (LockstepAvx512.cpp, the only file compiled for it); each is called after
+// asking the processor. AVX2 at least because a lane needs, on 64-bit lanes, the 32 by 32 bit
 // multiplication (vpmuludq), a shift by a different count in each lane (vpsllvq, for the
 // number's bit) and a comparison: the baseline's SSE2 lacks the last two. The pairs of the
-// draws are counted by PairCounts: in a table of counters anywhere, and on x86 processors that
-// have AVX-512 (F, BW, VBMI, VPOPCNTDQ) and GFNI as population counts of the numbers' bit
-// columns over blocks of draws (PairBlockAvx512.cpp, the only file compiled for them, also
-// called after asking the processor). The build itself targets the baseline instruction set,
-// so that the program runs on every x86-64 processor.
+// draws are counted by PairCounts: in a table of counters anywhere, and on x86 as population
+// counts of the numbers' bit columns over blocks of draws, in AVX-512 registers on processors
+// that have AVX-512 (F, BW, VBMI, VPOPCNTDQ) and GFNI (PairBlockAvx512.cpp) and in AVX2 ones
+// elsewhere (PairBlockAvx2.cpp), the only files compiled for them, also called after asking
+// the processor. The build itself targets the baseline instruction set, so that the program
+// runs on every x86-64 processor. ComputePath.h names these paths and lets one be forced.
 
 enum class WalkPath {
     Best,        // the widest lanes the processor has, else the interleaved chains; one
@@ -72,6 +74,11 @@ StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tal
                        DrawSink* sink = nullptr);
 StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, DrawTally& tally, WalkPath path,
                        DrawSink* sink = nullptr);
+
+// As CountSteps on the path chosen, the pairs left at 0 (the sink sees every draw), for a caller
+// that finds them otherwise.
+StepsWalked CountStepsWithoutPairs(std::uint32_t state, std::uint64_t length, DrawTally& tally,
+                                   DrawSink& sink);
 
 // False for a path of processor-specific lanes where the processor lacks them.
 bool PathAvailable(WalkPath path) noexcept;

@@ -179,9 +179,14 @@ template <class Ops, int Packs>
     std::memcpy(block.Last, last, sizeof(last));
 }
 
-// The packs each path walks: four chains in general registers, four AVX2 registers of four,
-// four AVX-512 registers of eight.
+// The packs each path walks: four chains in general registers (on 64-bit ARM, four Advanced
+// SIMD registers of two: LockstepNeon.cpp), four AVX2 registers of four, four AVX-512 registers
+// of eight.
+#if defined(__aarch64__)
+inline constexpr int PortableLanes = 8;
+#else
 inline constexpr int PortableLanes = 4;
+#endif
 inline constexpr int Avx2Lanes = 16;
 inline constexpr int Avx512Lanes = 32;
 void WalkPortable(LaneBlock& block);

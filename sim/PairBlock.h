@@ -5,10 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 
-// The pairs of a block of draws' words counted with AVX-512 (PairBlockAvx512.cpp, the only
-// file compiled for it): PairCounts calls it once the processor is known to have it. So that
-// no code compiled for AVX-512 is shared with the rest of the program, this header includes
-// nothing that another file could also instantiate.
+// The pairs of a block of draws' words counted with AVX-512 (PairBlockAvx512.cpp) or with
+// AVX2 (PairBlockAvx2.cpp), the only files compiled for them: PairCounts calls each once the
+// processor is known to have it. So that no code compiled for AVX2 or AVX-512 is shared with
+// the rest of the program, this header includes nothing that another file could also
+// instantiate.
 namespace PairBlock {
 
 inline constexpr std::size_t MaxWords = 4096;
@@ -19,5 +20,6 @@ inline constexpr std::size_t VectorWords = 512;
 // Adds the pairs of `count` (at most MaxWords) words, as PairCounts takes them, to `totals`,
 // which are by PairIndex.
 void CountAvx512(const std::uint64_t* words, std::size_t count, std::uint64_t* totals) noexcept;
+void CountAvx2(const std::uint64_t* words, std::size_t count, std::uint64_t* totals) noexcept;
 
 } // namespace PairBlock

@@ -16,11 +16,20 @@ namespace {
 
 std::atomic<PairPath> ChosenPath{PairPath::Best};
 
-void CountBlockOf([[maybe_unused]] const std::uint64_t* words, [[maybe_unused]] std::size_t count,
-                  [[maybe_unused]] std::uint64_t* totals) noexcept {
+using CountBlockFunction = void (*)(const std::uint64_t*, std::size_t, std::uint64_t*) noexcept;
+
+// The block count of the path, or of the best path when the processor lacks it; null for the
+// table.
+CountBlockFunction CountBlockOf(PairPath path) noexcept {
+    if (path == PairPath::Table)
+        return nullptr;
 #ifdef LOTO_X86_LANES
-    PairBlock::CountAvx512(words, count, totals);
+    if (path != PairPath::Avx2 && PairCounts::Available(PairPath::Avx512))
+        return PairBlock::CountAvx512;
+    if (PairCounts::Available(PairPath::Avx2))
+        return PairBlock::CountAvx2;
 #endif
+    return nullptr;
 }
 
 } // namespace
@@ -29,10 +38,10 @@ PairCounts::PairCounts() noexcept
     : PairCounts(ChosenPath.load(std::memory_order_relaxed)) {}
 
 PairCounts::PairCounts(PairPath path) noexcept
-    : FBlocks(path != PairPath::Table && Avx512Available()) {}
+    : FCountBlock(CountBlockOf(path)) {}
 
 void PairCounts::Add(std::span<const std::uint64_t> words) noexcept {
-    if (!FBlocks) {
+    if (FCountBlock == nullptr) {
         // The counters' limit is checked once a span, not once a word.
         while (!words.empty()) {
             const std::size_t count = std::min(words.size(), TableWords - FTableWords);
@@ -49,7 +58,7 @@ void PairCounts::Add(std::span<const std::uint64_t> words) noexcept {
         // empty.
         if (FBlockWords == 0 && words.size() >= BlockWords - PairBlock::VectorWords) {
             const std::size_t count = std::min(words.size(), BlockWords);
-            CountBlockOf(words.data(), count, FTotals.data());
+            FCountBlock(words.data(), count, FTotals.data());
             words = words.subspan(count);
             continue;
         }
@@ -68,26 +77,35 @@ void PairCounts::Remove(std::uint64_t word) noexcept {
 }
 
 const std::array<std::uint64_t, PairCount>& PairCounts::Totals() noexcept {
-    if (FBlocks)
+    if (FCountBlock != nullptr)
         CountBlock();
     else
         MoveTable();
     return FTotals;
 }
 
-bool PairCounts::Avx512Available() noexcept {
+bool PairCounts::Available(PairPath path) noexcept {
+    // Also false where the system does not keep the AVX registers.
+    switch (path) {
 #ifdef LOTO_X86_LANES
-    // Also false where the system does not keep the AVX-512 registers.
-    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-           __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vpopcntdq") &&
-           __builtin_cpu_supports("gfni");
+    case PairPath::Avx512:
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+               __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vpopcntdq") &&
+               __builtin_cpu_supports("gfni");
+    case PairPath::Avx2:
+        return __builtin_cpu_supports("avx2");
 #else
-    return false;
+    case PairPath::Avx512:
+    case PairPath::Avx2:
+        return false;
 #endif
+    default:
+        return true;
+    }
 }
 
 bool PairCounts::SetPath(PairPath path) noexcept {
-    if (path == PairPath::Avx512 && !Avx512Available())
+    if (!Available(path))
         return false;
     ChosenPath.store(path, std::memory_order_relaxed);
     return true;
@@ -135,7 +153,7 @@ void PairCounts::MoveTable() noexcept {
 
 void PairCounts::CountBlock() noexcept {
     if (FBlockWords >= FewWords) {
-        CountBlockOf(FBlock.data(), FBlockWords, FTotals.data());
+        FCountBlock(FBlock.data(), FBlockWords, FTotals.data());
     } else {
         for (std::size_t i = 0; i < FBlockWords; ++i)
             CountInTotals(FBlock[i], 1);

@@ -11,10 +11,11 @@
 
 // How PairCounts counts.
 enum class PairPath {
-    Best,   // Avx512 where the processor has it, else Table
+    Best,   // Avx512 where the processor has it, else Avx2 where it has that, else Table
     Table,  // fifteen additions a draw into a table of counters
-    Avx512, // blocks of draws turned into one bit column per number, a pair being the
-            // population count of its two columns' and; Table where Avx512Available() is false
+    Avx2,   // blocks of draws turned into one bit column per number, a pair being the
+            // population count of its two columns' and, in AVX2 registers
+    Avx512, // the same in AVX-512 registers
 };
 
 // How often each pair of numbers was drawn together, from draws' words: bit n + 7 for each of
@@ -25,7 +26,9 @@ enum class PairPath {
 // keeps the words until it has a block of them and transposes it: a number's column then holds
 // one bit a draw, and a pair's count over 512 draws is one and of its numbers' columns, one
 // population count and one addition, some 7 vector operations a draw for all 1,176 pairs
-// where Table makes fifteen additions to memory.
+// where Table makes fifteen additions to memory. Avx2 does the same on vectors of 256 draws,
+// its population counts by a table of the nibbles' counts (AVX2 has no population count).
+// A path the processor lacks counts as Best does.
 class PairCounts {
 public:
     // Up to this many words are kept before their pairs are counted.
@@ -42,9 +45,10 @@ public:
     // By PairIndex.
     const std::array<std::uint64_t, PairCount>& Totals() noexcept;
 
-    static bool Avx512Available() noexcept;
-    // The path of the counts made after, for all threads: Best unless tests or benchmarks
-    // choose one. False (and no change) for Avx512 where the processor lacks it.
+    // False for a path of blocks where the processor lacks its instructions.
+    static bool Available(PairPath path) noexcept;
+    // The path of the counts made after, for all threads: Best unless tests, benchmarks or the
+    // user choose one. False (and no change) where the path is not available.
     static bool SetPath(PairPath path) noexcept;
 
 private:
@@ -61,12 +65,14 @@ private:
     // Adds one, or takes one away through wrap-around, for each pair of the word.
     void CountInTotals(std::uint64_t word, std::uint64_t one) noexcept;
 
-    bool FBlocks;
+    // Null for Table.
+    void (*FCountBlock)(const std::uint64_t* words, std::size_t count,
+                        std::uint64_t* totals) noexcept;
     std::array<std::uint64_t, PairCount> FTotals{};
     // Table: by bit positions a < b of the numbers, rows of TableRow.
     std::array<std::uint16_t, 49 * TableRow> FTable{};
     std::size_t FTableWords = 0;
-    // Avx512: the words not yet counted.
+    // Blocks: the words not yet counted.
     std::array<std::uint64_t, BlockWords> FBlock;
     std::size_t FBlockWords = 0;
 };

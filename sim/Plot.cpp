@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <unistd.h>
+#include <vector>
 
 using Numtools::FormatFloat;
 using Numtools::FormatSettings;
@@ -184,6 +186,19 @@ void KeepQtsNotesQuiet(QtMsgType type, const QMessageLogContext&, const QString&
 }
 
 } // namespace
+
+int FreeDescriptors(int wanted) {
+    std::vector<int> opened;
+    for (int i = 0; i < wanted; ++i) {
+        const int descriptor = ::dup(STDERR_FILENO);
+        if (descriptor < 0)
+            break;
+        opened.push_back(descriptor);
+    }
+    for (const int descriptor : opened)
+        ::close(descriptor);
+    return static_cast<int>(opened.size());
+}
 
 std::unique_ptr<QCoreApplication> MakePlotApplication(int& argc, char** argv) {
     qInstallMessageHandler(KeepQtsNotesQuiet);

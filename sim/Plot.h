@@ -9,6 +9,13 @@
 #include <QString>
 #include <memory>
 
+// The file descriptors a chart needs free: Qt's platform plugin, the chart's file, an input
+// file and one to spare.
+inline constexpr int PlotDescriptors = 4;
+
+// How many file descriptors the process can still open, up to `wanted`.
+int FreeDescriptors(int wanted);
+
 // The application object loto-sim needs for a chart: a QGuiApplication on Qt's offscreen
 // platform, so that text can be drawn without a display.
 std::unique_ptr<QCoreApplication> MakePlotApplication(int& argc, char** argv);
@@ -17,6 +24,9 @@ std::unique_ptr<QCoreApplication> MakePlotApplication(int& argc, char** argv);
 // logarithmic scale, as SVG or PNG after the file's suffix. Returns an error text, empty on
 // success. Needs the application object above.
 QString WritePlot(const SimReport& report, const QString& fileName, QSize size);
+
+// The widest and highest chart: a PNG of 8192 × 8192 pixels takes 256 MiB while it is drawn.
+inline constexpr int MaxPlotSide = 8192;
 
 // Whether the picture of a chart of that size can be made (a PNG's pixels are allocated).
 bool PlotFitsInMemory(const QString& fileName, QSize size);

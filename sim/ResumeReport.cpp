@@ -7,7 +7,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+#include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -53,7 +57,11 @@ Observed(const QJsonObject& object, const QString& at, const QString& array, con
     for (std::size_t i = 0; i < size; ++i) {
         const QString where = QStringLiteral("%1%2[%3].").arg(at, array).arg(i);
         const QJsonObject item = items[static_cast<qsizetype>(i)].toObject();
-        if (Field(item, key, where).toVariant().toString() != name(i))
+        // A string (the pairs' names) or a whole number (k, number), never a number's text
+        // nor 1.0.
+        const QVariant named = Field(item, key, where).toVariant();
+        if (named.typeId() != (key == u"pair" ? QMetaType::QString : QMetaType::LongLong) ||
+            named.toString() != name(i))
             Fail(QStringLiteral("%1%2 n'est pas %3").arg(where, key, name(i)));
         const std::uint64_t observed =
             Whole(Field(item, "observed", where), where + "observed", draws);
@@ -105,6 +113,142 @@ BetCounts ReadBet(const QJsonObject& object, const QString& at, std::uint64_t dr
     return bet;
 }
 
+// What the parser does not keep of a valid JSON text, found in one pass: the first key given
+// twice in one object (the parser keeps the last, which would silently change what is read),
+// and which numbers are written as whole numbers (it reads 1.0 as 1). Returns the text with
+// every number written with a fraction or an exponent put in quotes.
+QByteArray WrittenForms(QByteArrayView json, QString& repeatedKey) {
+    struct Level {
+        bool Object = false;
+        bool KeyNext = false;
+        QSet<QString> Keys;
+    };
+    std::vector<Level> levels;
+    QByteArray forms;
+    forms.reserve(json.size());
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (c == '"') {
+            qsizetype end = i + 1;
+            bool escaped = false;
+            for (; json[end] != '"'; ++end) {
+                if (json[end] == '\\') {
+                    escaped = true;
+                    ++end;
+                }
+            }
+            const QByteArrayView quoted = json.sliced(i, end + 1 - i);
+            if (!levels.empty() && levels.back().KeyNext && repeatedKey.isEmpty()) {
+                const QString key = escaped
+                                        ? QJsonDocument::fromJson("[" + quoted.toByteArray() + "]")
+                                              .array()[0]
+                                              .toString()
+                                        : QString::fromUtf8(quoted.sliced(1, quoted.size() - 2));
+                if (levels.back().Keys.contains(key))
+                    repeatedKey = key;
+                levels.back().Keys.insert(key);
+            }
+            if (!levels.empty())
+                levels.back().KeyNext = false;
+            forms += quoted;
+            i = end;
+            continue;
+        }
+        if (c == '-' || (c >= '0' && c <= '9')) {
+            qsizetype end = i;
+            bool whole = true;
+            for (; end < json.size() && std::strchr("+-.0123456789eE", json[end]) != nullptr; ++end)
+                whole = whole && json[end] != '.' && json[end] != 'e' && json[end] != 'E';
+            const QByteArrayView number = json.sliced(i, end - i);
+            forms += whole ? number.toByteArray() : '"' + number.toByteArray() + '"';
+            i = end - 1;
+            continue;
+        }
+        if (c == '{' || c == '[')
+            levels.push_back({c == '{', c == '{', {}});
+        else if (c == '}' || c == ']')
+            levels.pop_back();
+        else if (c == ',' && levels.back().Object)
+            levels.back().KeyNext = true;
+        forms += c;
+    }
+    return forms;
+}
+
+// What a value written as `written` must be, in words.
+QString Kind(const QJsonValue& written) {
+    switch (written.type()) {
+    case QJsonValue::Bool:
+        return written.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double:
+        return written.toVariant().typeId() == QMetaType::LongLong
+                   ? QString::number(written.toInteger())
+                   : QStringLiteral("un nombre");
+    case QJsonValue::String:
+        return QStringLiteral("« %1 »").arg(written.toString());
+    case QJsonValue::Array:
+        return QStringLiteral("un tableau de %1 éléments").arg(written.toArray().size());
+    case QJsonValue::Object:
+        return QStringLiteral("un objet");
+    default:
+        return QStringLiteral("null");
+    }
+}
+
+// Whether the version is one whose reports this one reads: the same major version.
+bool ReadableVersion(const QJsonValue& version) {
+    static const QRegularExpression form(QStringLiteral("^(\\d+)\\.\\d+\\.\\d+$"));
+    const auto match = form.match(version.toString());
+    return version.isString() && match.hasMatch() &&
+           match.captured(1) == QStringLiteral(LOTO_VERSION).section(u'.', 0, 0);
+}
+
+// The report read holds exactly the keys that the report of its counts holds, each value of
+// the same kind: every whole number (written as one: `form`, from WrittenForms), text and flag
+// the same, every other number a number, a value with nothing to show null. `at` names the
+// value in messages.
+void SameShape(const QJsonValue& written, const QJsonValue& read, const QJsonValue& form,
+               const QString& at) {
+    const auto fail = [&] {
+        Fail(QStringLiteral("%1 n'est pas %2").arg(at, Kind(written)));
+    };
+    if (at == u"version") {
+        if (!ReadableVersion(read))
+            Fail(QStringLiteral("version n'est pas une version %1.x.y")
+                     .arg(QStringLiteral(LOTO_VERSION).section(u'.', 0, 0)));
+        return;
+    }
+    if (written.type() != read.type())
+        fail();
+    if (written.isObject()) {
+        const QJsonObject want = written.toObject(), have = read.toObject();
+        const QString prefix = at.isEmpty() ? at : at + u'.';
+        for (auto item = want.begin(); item != want.end(); ++item) {
+            if (!have.contains(item.key()))
+                Fail(QStringLiteral("il manque %1%2").arg(prefix, item.key()));
+            SameShape(item.value(), have[item.key()], form[item.key()], prefix + item.key());
+        }
+        for (auto item = have.begin(); item != have.end(); ++item) {
+            if (!want.contains(item.key()))
+                Fail(QStringLiteral("%1%2 n'est pas une clé d'un rapport de loto-sim")
+                         .arg(prefix, item.key()));
+        }
+    } else if (written.isArray()) {
+        const QJsonArray want = written.toArray(), have = read.toArray();
+        if (want.size() != have.size())
+            fail();
+        for (qsizetype i = 0; i < want.size(); ++i)
+            SameShape(want[i], have[i], form[i], QStringLiteral("%1[%2]").arg(at).arg(i));
+    } else if (written.isDouble()) {
+        if (written.toVariant().typeId() == QMetaType::LongLong &&
+            (form.toVariant().typeId() != QMetaType::LongLong ||
+             read.toInteger() != written.toInteger()))
+            fail();
+    } else if (written != read) {
+        fail();
+    }
+}
+
 } // namespace
 
 SimReport ReadResumeReport(const QByteArray& json) {
@@ -121,6 +265,10 @@ SimReport ReadResumeReport(const QByteArray& json) {
     const QJsonObject object = document.object();
     if (object.contains("full_cycle"))
         Fail(QStringLiteral("un rapport de --full-cycle ne se poursuit pas"));
+    QString repeatedKey;
+    const QJsonObject forms = QJsonDocument::fromJson(WrittenForms(json, repeatedKey)).object();
+    if (!repeatedKey.isEmpty())
+        Fail(QStringLiteral("la clé %1 est donnée deux fois").arg(repeatedKey));
 
     SimReport report;
     constexpr std::uint64_t MaxState = 0xFFFFFFFFu;
@@ -182,6 +330,17 @@ SimReport ReadResumeReport(const QByteArray& json) {
         }
         report.LastDraw = draw;
     }
-    report.RequestedDraws = draws;
+    const QJsonValue partial = Field(object, "partial", {});
+    if (!partial.isBool())
+        Fail(QStringLiteral("partial n'est pas true ou false"));
+    report.Partial = partial.toBool();
+    report.RequestedDraws =
+        Whole(Field(object, "requested_draws", {}), "requested_draws", MaxRunDraws);
+    if (report.Partial && report.RequestedDraws < draws)
+        Fail(QStringLiteral("requested_draws est moins que draws"));
+    if (!report.Partial && report.RequestedDraws != draws)
+        Fail(QStringLiteral("requested_draws n'est pas draws dans un rapport complet"));
+    // Everything else the report holds follows from what was read.
+    SameShape(ReportObject(report), object, forms, {});
     return report;
 }

@@ -33,8 +33,8 @@ QString Whole(std::uint64_t value) {
     return FormatFloat(u"#,##0", static_cast<long double>(value), French);
 }
 
-QString Fraction(double value) {
-    return FormatFloat(u"0.0000000000", value, French);
+QString Fraction(const std::optional<double>& value) {
+    return value ? FormatFloat(u"0.0000000000", *value, French) : QStringLiteral("—");
 }
 
 QString Decimal(double value, QStringView picture = u"#,##0.00") {
@@ -157,7 +157,7 @@ QJsonArray HitArray(const std::vector<HitRow>& rows) {
     for (const HitRow& row : rows)
         array.append(QJsonObject{{"k", row.Hits},
                                  {"observed", Number(row.Observed)},
-                                 {"share", row.Share},
+                                 {"share", Optional(row.Share)},
                                  {"combinations", Number(row.Combinations)},
                                  {"probability", row.Probability},
                                  {"expected", row.Expected},
@@ -179,13 +179,15 @@ QJsonObject BetObject(const QStringList& betLines, std::span<const std::int32_t>
             {"hits_test", TestObject(summary.HitTest)}};
 }
 
+} // namespace
+
 QJsonObject ReportObject(const SimReport& report) {
     const Summary summary = Summarize(report);
     QJsonArray numbers;
     for (const NumberRow& row : summary.Numbers)
         numbers.append(QJsonObject{{"number", row.Number},
                                    {"observed", Number(row.Observed)},
-                                   {"share", row.Share},
+                                   {"share", Optional(row.Share)},
                                    {"expected", row.Expected},
                                    {"deviation", Optional(row.Deviation)}});
     QJsonArray pairs;
@@ -241,6 +243,8 @@ QJsonObject ReportObject(const SimReport& report) {
     }
     return object;
 }
+
+namespace {
 
 QString Scalar(const QJsonValue& value) {
     switch (value.type()) {
@@ -299,7 +303,8 @@ BetSummary SummarizeBet(std::span<const std::int32_t> bet, const std::array<std:
         HitRow row;
         row.Hits = static_cast<int>(k);
         row.Observed = hits[k];
-        row.Share = draws ? static_cast<double>(row.Observed) / n : 0;
+        if (draws != 0)
+            row.Share = static_cast<double>(row.Observed) / n;
         row.Combinations = odds[k];
         row.Probability = static_cast<double>(odds[k]) / static_cast<double>(AllCombinations);
         row.Expected = n * row.Probability;
@@ -328,7 +333,8 @@ Summary Summarize(const SimReport& report) {
         NumberRow row;
         row.Number = number;
         row.Observed = numbers[static_cast<std::size_t>(number)];
-        row.Share = draws ? static_cast<double>(row.Observed) / n : 0;
+        if (draws != 0)
+            row.Share = static_cast<double>(row.Observed) / n;
         row.Expected = n * p;
         row.Deviation = Deviation(row.Observed, draws, p);
         summary.Numbers.push_back(row);

@@ -5,6 +5,7 @@
 #include "DrawTally.h"
 #include "Statistics.h"
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -58,10 +59,11 @@ struct SimReport {
     std::optional<CycleFacts> Cycle;
 };
 
+// A share (observed / draws) is nothing to show without draws.
 struct HitRow {
     int Hits = 0;
     std::uint64_t Observed = 0;
-    double Share = 0;
+    std::optional<double> Share;
     std::uint64_t Combinations = 0;
     double Probability = 0;
     double Expected = 0;
@@ -71,7 +73,7 @@ struct HitRow {
 struct NumberRow {
     int Number = 0;
     std::uint64_t Observed = 0;
-    double Share = 0;
+    std::optional<double> Share;
     double Expected = 0;
     std::optional<double> Deviation;
 };
@@ -111,3 +113,5 @@ BetSummary SummarizeBet(std::span<const std::int32_t> bet, const std::array<std:
 QString TableReport(const SimReport& report);
 QString CsvReport(const SimReport& report);
 QString JsonReport(const SimReport& report);
+// The JSON report's object, before it is written.
+QJsonObject ReportObject(const SimReport& report);

@@ -3,27 +3,33 @@
 // loto-sim: many of the window's draws at once, counted for one bet beside the exact odds.
 #include "BetLines.h"
 #include "BetsTally.h"
+#include "ComputePath.h"
 #include "CountText.h"
 #include "DrawDump.h"
 #include "DrawRunner.h"
 #include "FullCycle.h"
+#include "InputFile.h"
 #include "Plot.h"
 #include "ProgressLine.h"
 #include "ResumeReport.h"
 #include "SimReport.h"
+#include "UsableProcessors.h"
 
 #include <Numtools/Exception.h>
 #include <Numtools/MessageText.h>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTranslator>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <future>
 #include <malloc.h>
 #include <new>
@@ -35,8 +41,6 @@
 #include <utility>
 
 using Numtools::EConvertError;
-using Numtools::QuoteForDisplay;
-using Numtools::WithFullStop;
 
 namespace {
 
@@ -58,12 +62,27 @@ extern "C" void OnStopSignal(int signal) {
     StopRequested.store(true, std::memory_order_relaxed);
 }
 
+// The signals that stop the program, blocked while it reads its input (InputWait) and until
+// the run starts.
+sigset_t StopSignals() {
+    sigset_t stops;
+    sigemptyset(&stops);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&stops, signal);
+    return stops;
+}
+
 // SIGINT (Ctrl+C), SIGTERM (timeout, systemd, batch schedulers) and SIGHUP stop the draws;
 // the report of the draws done is written, then the status is 128 + the signal. A second
 // signal, as `timeout` sends to the whole process group, neither ends the program nor cuts
 // a write short; SIGQUIT (Ctrl+\) still ends it at once. A signal the caller ignores (nohup,
-// a shell's background job) stays ignored.
-void CatchStopSignals() {
+// a shell's background job) stays ignored. Until the input is read the signals are blocked,
+// in every thread: the reads wait for them with the mask given back here, so that a signal
+// ends a read however it falls.
+sigset_t CatchStopSignals() {
+    sigset_t unblocked;
+    const sigset_t stops = StopSignals();
+    pthread_sigmask(SIG_BLOCK, &stops, &unblocked);
     struct sigaction action {};
     action.sa_handler = OnStopSignal;
     action.sa_flags = SA_RESTART;
@@ -73,6 +92,41 @@ void CatchStopSignals() {
         if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN)
             sigaction(signal, &action, nullptr);
     }
+    return unblocked;
+}
+
+// The stop signals reach the run's threads; a signal that came while the input was read,
+// between two reads, stops the run at once.
+void LetStopSignalsIn(const sigset_t& unblocked) {
+    pthread_sigmask(SIG_SETMASK, &unblocked, nullptr);
+}
+
+const char* SignalName(int signal) {
+    return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "SIGHUP";
+}
+
+// Standard streams the caller closed (`>&-`): each is held by /dev/null opened the wrong way,
+// so that every use of it fails with EBADF rather than a file opened later taking its place
+// and its output.
+bool StandardOutputClosed = false;
+
+void HoldClosedStandardStreams() {
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(stream, F_GETFD) >= 0 || errno != EBADF)
+            continue;
+        const int held = ::open("/dev/null", stream == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        if (held >= 0 && held != stream) {
+            ::dup2(held, stream);
+            ::close(held);
+        }
+        StandardOutputClosed = StandardOutputClosed || stream == STDOUT_FILENO;
+    }
+}
+
+// The reason standard output lost a write.
+QString StandardOutputFault(int error) {
+    return StandardOutputClosed ? QStringLiteral("la sortie standard est fermée")
+                                : QString::fromLocal8Bit(std::strerror(error));
 }
 
 // Writes the text to standard output; false (errno set) when any of it is lost.
@@ -87,6 +141,9 @@ void Print(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
 }
+
+// How the input is waited for: the stop signals end every wait.
+InputWait Waiting;
 
 struct UsageFault {
     QString Message;
@@ -174,25 +231,19 @@ QString HelpEpilogue() {
     return QStringLiteral(
         "\nStatut de sortie :\n"
         "  0            terminé\n"
-        "  1            sortie perdue : le rapport, le graphique ou les tirages (--dump) n'ont "
-        "pas pu être écrits\n"
-        "  2            usage incorrect, pari incorrect, fichier de pari illisible ou rapport "
-        "que --resume ne peut reprendre\n"
-        "  3            mémoire insuffisante, ou fils d'exécution (-j) impossibles à lancer\n"
-        "  129 130 143  arrêté par SIGHUP, SIGINT ou SIGTERM : le rapport partiel est écrit\n"
+        "  1            sortie perdue : le rapport, l'aide, la version, le graphique ou les "
+        "tirages (--dump) n'ont pas pu être écrits\n"
+        "  2            usage incorrect, pari incorrect, fichier de pari illisible ou trop long, "
+        "ou rapport que --resume ne peut reprendre\n"
+        "  3            mémoire insuffisante, fils d'exécution impossibles à lancer, ou trop peu "
+        "de descripteurs de fichiers pour --plot\n"
+        "  129 130 143  arrêté par SIGHUP, SIGINT ou SIGTERM : le rapport partiel est écrit "
+        "(rien pendant la lecture)\n"
         "\nExemples :\n"
         "  loto-sim -n 1e7 7 14 21 28 35 42\n"
         "      dix millions de tirages comptés pour le pari 7 14 21 28 35 42\n"
         "  loto-sim --bet-file pari.txt --format json --plot pari.svg\n"
         "      le pari du fichier, le rapport en JSON et son graphique\n");
-}
-
-// A limit as the table writes counts, its digits in groups of three: 1 000 000.
-QString Spelled(std::uint64_t value) {
-    QString digits = QString::number(value);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, u' ');
-    return digits;
 }
 
 std::uint64_t WholeNumber(const QString& text, const QString& option, std::uint64_t max) {
@@ -212,129 +263,6 @@ std::uint64_t WholeNumber(const QString& text, const QString& option, std::uint6
     throw UsageFault{QStringLiteral("valeur incorrecte pour --%1 : « %2 »").arg(option, text)};
 }
 
-[[noreturn]] void FailReading(const QString& source, const QString& reason) {
-    throw std::runtime_error(QStringLiteral("loto-sim : impossible de lire le pari %1 : %2")
-                                 .arg(source, reason)
-                                 .toStdString());
-}
-
-struct TextLines {
-    QString Source; // where they were read, for messages
-    QStringList Lines;
-    QList<bool> Cut;          // by line: whether it was longer than it was kept
-    QList<qsizetype> Numbers; // by line: its number in the file, from 1
-};
-
-// The first maxLines lines of a file, or of standard input for "-", read through to each
-// line's end on any stream (pipes too), empty lines left out when asked. A line keeps its
-// first maxLength characters.
-TextLines ReadTextLines(const QString& fileName, qsizetype maxLines, qsizetype maxLength,
-                        bool skipEmpty = false) {
-    const bool standardInput = fileName == u"-";
-    TextLines text;
-    text.Source = standardInput ? QStringLiteral("sur l'entrée standard")
-                                : QStringLiteral("dans « %1 »").arg(fileName);
-    QFile file(fileName);
-    if (!(standardInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly)))
-        FailReading(text.Source, file.errorString());
-    // Enough bytes for maxLength characters of any UTF-8 text (at most 3 bytes each).
-    const qsizetype keptBytes = 3 * maxLength;
-    bool ended = false;
-    for (qsizetype number = 1; text.Lines.size() < maxLines && !ended; ++number) {
-        QByteArray line;
-        bool dropped = false;
-        for (;;) {
-            // Empty only at the end of the stream (or on an error), after waiting for it.
-            const QByteArray piece = file.readLine(keptBytes);
-            if (piece.isEmpty()) {
-                ended = true;
-                break;
-            }
-            const qsizetype kept =
-                std::min(piece.size(), std::max<qsizetype>(0, keptBytes - line.size()));
-            const QByteArray rest = piece.sliced(kept);
-            dropped = dropped || !(rest.isEmpty() || rest == "\n" || rest == "\r\n");
-            line += piece.first(kept);
-            if (piece.endsWith('\n'))
-                break;
-        }
-        if (file.error() != QFileDevice::NoError)
-            FailReading(text.Source, file.errorString());
-        if (ended && line.isEmpty())
-            break;
-        if (line.endsWith('\n'))
-            line.chop(line.endsWith("\r\n") ? 2 : 1);
-        if (skipEmpty && line.isEmpty())
-            continue;
-        QString decoded = QString::fromUtf8(line);
-        const bool cut = dropped || decoded.size() > maxLength;
-        if (decoded.size() > maxLength)
-            decoded.truncate(maxLength - (decoded[maxLength].isLowSurrogate() ? 1 : 0));
-        text.Lines << decoded;
-        text.Cut << cut;
-        text.Numbers << number;
-    }
-    return text;
-}
-
-// The first six lines of a bet file; a line keeps its first MaxBetLineLength characters, as
-// the window's memo does.
-QStringList ReadBetFile(const QString& fileName) {
-    const TextLines text = ReadTextLines(fileName, MaxBetLines, MaxBetLineLength);
-    if (text.Lines.isEmpty())
-        Print(stderr, QStringLiteral("loto-sim : le pari lu %1 est vide : seuls les numéros "
-                                     "tirés sont comptés\n")
-                          .arg(text.Source));
-    return text.Lines;
-}
-
-// The most bets --bets reads: each costs every draw a little, and every chunk of the run
-// keeps their counts.
-// A line of --bets holds at most six items of MaxBetLineLength characters and their commas.
-constexpr qsizetype MaxBetsLineLength = MaxBetLines * (MaxBetLineLength + 1);
-
-// The bets of a --bets file: one a line, its bet lines separated by commas, each read as the
-// window reads a memo line. Empty lines are skipped.
-std::vector<BetCounts> ReadBetsFile(const QString& fileName) {
-    const TextLines text = ReadTextLines(fileName, MaxBets + 1, MaxBetsLineLength, true);
-    const auto fail = [&](qsizetype line, const QString& reason) {
-        throw std::runtime_error(QStringLiteral("loto-sim : pari de la ligne %1 %2 : %3")
-                                     .arg(text.Numbers[line])
-                                     .arg(text.Source, reason)
-                                     .toStdString());
-    };
-    std::vector<BetCounts> bets;
-    for (qsizetype l = 0; l < text.Lines.size(); ++l) {
-        if (text.Cut[l])
-            fail(l,
-                 QStringLiteral("ligne de plus de %1 caractères").arg(Spelled(MaxBetsLineLength)));
-        if (std::cmp_equal(bets.size(), MaxBets))
-            fail(l, QStringLiteral("au plus %1 paris").arg(Spelled(MaxBets)));
-        BetCounts bet;
-        bet.Lines = text.Lines[l].split(u',');
-        if (bet.Lines.size() > MaxBetLines)
-            fail(l, QStringLiteral("au plus %1 lignes de pari, %2 données")
-                        .arg(MaxBetLines)
-                        .arg(bet.Lines.size()));
-        for (QString& item : bet.Lines) {
-            if (item.size() > MaxBetLineLength)
-                item.truncate(MaxBetLineLength - (item[MaxBetLineLength].isLowSurrogate() ? 1 : 0));
-        }
-        try {
-            bet.Bet = ReadBetLines(bet.Lines);
-        } catch (const EConvertError& error) {
-            fail(l, WithFullStop(error.Quoted()
-                                     ? error.MessageQuoting(QuoteForDisplay(*error.Quoted()))
-                                     : error.Message()));
-        }
-        bets.push_back(std::move(bet));
-    }
-    if (bets.empty())
-        throw std::runtime_error(
-            QStringLiteral("loto-sim : aucun pari %1").arg(text.Source).toStdString());
-    return bets;
-}
-
 // The bet lines, at most six, from the arguments or the first six lines of a file.
 QStringList BetLinesFrom(const QCommandLineParser& parser) {
     const QStringList arguments = parser.positionalArguments();
@@ -347,7 +275,13 @@ QStringList BetLinesFrom(const QCommandLineParser& parser) {
     }
     if (!arguments.isEmpty())
         throw UsageFault{QStringLiteral("un pari en arguments ou --bet-file, pas les deux")};
-    return ReadBetFile(parser.value("bet-file"));
+    const QString fileName = parser.value("bet-file");
+    const QStringList lines = ReadBetFile(fileName, Waiting);
+    if (lines.isEmpty())
+        Print(stderr, QStringLiteral("loto-sim : le pari lu %1 est vide : seuls les numéros "
+                                     "tirés sont comptés\n")
+                          .arg(InputSource(fileName)));
+    return lines;
 }
 
 [[noreturn]] void FailResuming(const QString& fileName, const QString& reason) {
@@ -358,21 +292,10 @@ QStringList BetLinesFrom(const QCommandLineParser& parser) {
 
 // The report of --resume, read as hostile input: bounded, and every fault one line.
 SimReport ResumeFrom(const QString& fileName) {
-    const auto fail = [&](const QString& reason) {
-        FailResuming(fileName, reason);
-    };
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        fail(file.errorString());
-    const QByteArray json = file.read(MaxResumeBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        fail(file.errorString());
     try {
-        return ReadResumeReport(json);
+        return ReadResumeReport(ReadInput(fileName, MaxResumeBytes, Waiting));
     } catch (const EConvertError& error) {
-        FailResuming(fileName, WithFullStop(error.Quoted() ? error.MessageQuoting(
-                                                                 QuoteForDisplay(*error.Quoted()))
-                                                           : error.Message()));
+        FailResuming(fileName, BetFaultText(error));
     } catch (const std::runtime_error& error) {
         FailResuming(fileName, QString::fromUtf8(error.what()));
     }
@@ -383,8 +306,14 @@ struct FileCloser {
 };
 
 int DumpLost(const QString& fileName) {
-    Print(stderr, QStringLiteral("loto-sim : impossible d'écrire les tirages dans « %1 » : %2\n")
-                      .arg(fileName, QString::fromLocal8Bit(std::strerror(errno))));
+    if (fileName == u"-")
+        Print(stderr, QStringLiteral("loto-sim : impossible d'écrire les tirages sur la sortie "
+                                     "standard : %1\n")
+                          .arg(StandardOutputFault(errno)));
+    else
+        Print(stderr,
+              QStringLiteral("loto-sim : impossible d'écrire les tirages dans « %1 » : %2\n")
+                  .arg(fileName, QString::fromLocal8Bit(std::strerror(errno))));
     return OutputLost;
 }
 
@@ -437,6 +366,11 @@ int Run(QCommandLineParser& parser) {
                 QStringLiteral("taille de graphique incorrecte : « %1 » (LARGEURxHAUTEUR)")
                     .arg(parser.value("plot-size"))};
         plotSize = QSize(size.captured(1).toInt(), size.captured(2).toInt());
+        if (plotSize.width() > MaxPlotSide || plotSize.height() > MaxPlotSide)
+            throw UsageFault{
+                QStringLiteral("--plot-size vaut au plus %1x%1 : « %2 » est trop grand")
+                    .arg(MaxPlotSide)
+                    .arg(parser.value("plot-size"))};
         // Found before the run rather than after it.
         if (!PlotFitsInMemory(plotFile, plotSize)) {
             Print(stderr, QStringLiteral("loto-sim : mémoire insuffisante pour un graphique de "
@@ -465,7 +399,7 @@ int Run(QCommandLineParser& parser) {
             throw UsageFault{
                 QStringLiteral("--bets compte des tirages de --draws : pas de %1")
                     .arg(fullCycle ? QStringLiteral("--full-cycle") : QStringLiteral("--dump"))};
-        report.Bets = ReadBetsFile(parser.value("bets"));
+        report.Bets = ReadBetsFile(parser.value("bets"), Waiting);
     } else {
         report.BetLines = BetLinesFrom(parser);
     }
@@ -506,15 +440,24 @@ int Run(QCommandLineParser& parser) {
     report.Bet = ReadBetLines(report.BetLines);
     const HitTable hits = HitTableOf(report.Bet);
 
+    LetStopSignalsIn(Waiting.Unblocked);
+
     // The dump is opened before the first draw, so that a file that cannot be written costs
-    // no run.
+    // no run. "-" is standard output, before the report.
     const QString dumpFile = parser.value("dump");
     std::unique_ptr<std::FILE, FileCloser> dump;
     if (parser.isSet("dump")) {
         if (fullCycle)
             throw UsageFault{QStringLiteral("--dump écrit les tirages de --draws : pas de "
                                             "--full-cycle")};
-        dump.reset(std::fopen(QFile::encodeName(dumpFile).constData(), "wb"));
+        if (dumpFile == u"-") {
+            const int output = StandardOutputClosed ? -1 : ::dup(STDOUT_FILENO);
+            dump.reset(output < 0 ? nullptr : ::fdopen(output, "wb"));
+            if (!dump && output >= 0)
+                ::close(output);
+        } else {
+            dump.reset(std::fopen(QFile::encodeName(dumpFile).constData(), "wb"));
+        }
         if (!dump)
             return DumpLost(dumpFile);
     }
@@ -611,22 +554,26 @@ int Run(QCommandLineParser& parser) {
         report.RequestedDraws += drawsBefore;
     }
 
+    bool lost = false;
     if (!WriteOut(format == u"csv"    ? CsvReport(report)
                   : format == u"json" ? JsonReport(report)
                                       : TableReport(report))) {
         Print(stderr, QStringLiteral("loto-sim : impossible d'écrire le rapport sur la sortie "
                                      "standard : %1\n")
-                          .arg(QString::fromLocal8Bit(std::strerror(errno))));
-        return OutputLost;
+                          .arg(StandardOutputFault(errno)));
+        lost = true;
     }
-    // A stopped run's chart is that of the draws done, and says so.
+    // A stopped run's chart is that of the draws done, and says so; it is written even where
+    // the report was lost.
     if (parser.isSet("plot")) {
         const QString error = WritePlot(report, plotFile, plotSize);
         if (!error.isEmpty()) {
             Print(stderr, QStringLiteral("loto-sim : %1\n").arg(error));
-            return OutputLost;
+            lost = true;
         }
     }
+    if (lost)
+        return OutputLost;
     return complete ? 0 : 128 + StopSignal.load();
 }
 
@@ -645,8 +592,10 @@ void LimitThreadMemory() {
 } // namespace
 
 int main(int argc, char** argv) {
+    HoldClosedStandardStreams();
     LimitThreadMemory();
-    CatchStopSignals();
+    Waiting.Unblocked = CatchStopSignals();
+    Waiting.Stop = &StopRequested;
     QCoreApplication::setApplicationName(QStringLiteral("loto-sim"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LOTO_VERSION));
 
@@ -692,9 +641,10 @@ int main(int argc, char** argv) {
         {"plot-size", QStringLiteral("Taille du graphique en pixels (800x500 par défaut)."),
          QStringLiteral("WxH"), QStringLiteral("800x500")},
         {{"j", "threads"},
-         QStringLiteral("Nombre de cœurs utilisés (tous par défaut)."),
+         QStringLiteral("Nombre de cœurs utilisés (par défaut, tous ceux que le processus peut "
+                        "utiliser)."),
          QStringLiteral("N"),
-         QString::number(std::max(1u, std::thread::hardware_concurrency()))},
+         QString::number(UsableProcessors())},
         {"dump",
          QStringLiteral("Écrit chaque tirage dans le fichier, en CSV : rang, état du "
                         "générateur avant lui, ses six numéros dans l'ordre tiré, bons "
@@ -706,10 +656,23 @@ int main(int argc, char** argv) {
     };
     parser.addOptions(options);
 
+    // Each argument as it stands: a byte-order mark before a bet line is part of the line.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << QStringDecoder(QStringDecoder::System,
+                                    QStringDecoder::Flag::Stateless |
+                                        QStringDecoder::Flag::ConvertInitialBom)(argv[i]);
     const bool parsed = parser.parse(arguments);
+    // Without them Qt's platform plugin cannot be loaded, and Qt aborts.
+    if (parsed && parser.isSet("plot") && !parser.isSet(help) && !parser.isSet(version)) {
+        if (const int free = FreeDescriptors(PlotDescriptors); free < PlotDescriptors) {
+            Print(stderr, QStringLiteral("loto-sim : trop peu de descripteurs de fichiers libres "
+                                         "pour --plot : %1, il en faut %2 (ulimit -n)\n")
+                              .arg(free)
+                              .arg(PlotDescriptors));
+            return OutOfResources;
+        }
+    }
     // Text in a picture needs a QGuiApplication; without --plot Qt Core is enough.
     const std::unique_ptr<QCoreApplication> application =
         parsed && parser.isSet("plot") ? MakePlotApplication(argc, argv)
@@ -717,14 +680,31 @@ int main(int argc, char** argv) {
     const QString misuse = parsed ? RepeatedOption(parser, options) : ParserFault(parser);
     if (!misuse.isEmpty())
         return UsageFailure(misuse);
+    // Help and version are output like the report: lost, they are an error.
+    const auto show = [](const QString& text, const QString& what) {
+        if (WriteOut(text))
+            return 0;
+        Print(stderr, QStringLiteral("loto-sim : impossible d'écrire %1 sur la sortie standard : "
+                                     "%2\n")
+                          .arg(what, StandardOutputFault(errno)));
+        return OutputLost;
+    };
     if (parser.isSet(help)) {
         HelpInFrench french;
         QCoreApplication::installTranslator(&french);
-        Print(stdout, parser.helpText() + HelpEpilogue());
-        return 0;
+        return show(parser.helpText() + HelpEpilogue(), QStringLiteral("l'aide"));
+    }
+    const PathChoice path = ChoosePath(std::getenv(PathVariable));
+    if (!path.Fault.empty()) {
+        Print(stderr, QStringLiteral("loto-sim : %1\n").arg(QString::fromStdString(path.Fault)));
+        return UsageError;
     }
     if (parser.isSet(version))
-        parser.showVersion();
+        return show(QStringLiteral("loto-sim %1\ncalcul : %2 ; -j par défaut : %3\n")
+                        .arg(QCoreApplication::applicationVersion(),
+                             QString::fromLatin1(NameOf(path.Path)),
+                             QString::number(UsableProcessors())),
+                    QStringLiteral("la version"));
     try {
         return Run(parser);
     } catch (const UsageFault& fault) {
@@ -732,11 +712,16 @@ int main(int argc, char** argv) {
     } catch (const EConvertError& error) {
         // A bet line is quoted as the window's error box quotes it: control characters
         // written out, never sent to the terminal.
-        Print(stderr,
-              WithFullStop(error.Quoted() ? error.MessageQuoting(QuoteForDisplay(*error.Quoted()))
-                                          : error.Message()) +
-                  u'\n');
+        Print(stderr, BetFaultText(error) + u'\n');
         return UsageError;
+    } catch (const InputFault& fault) {
+        Print(stderr, QStringLiteral("loto-sim : %1\n").arg(QString::fromUtf8(fault.what())));
+        return UsageError;
+    } catch (const InputStopped& stopped) {
+        const int signal = StopSignal.load();
+        Print(stderr, QStringLiteral("loto-sim : arrêté par %1 pendant la lecture %2\n")
+                          .arg(QString::fromLatin1(SignalName(signal)), stopped.Source));
+        return 128 + signal;
     } catch (const std::bad_alloc&) {
         std::fputs("loto-sim : mémoire insuffisante\n", stderr);
         return OutOfResources;
@@ -746,10 +731,14 @@ int main(int argc, char** argv) {
                   QStringLiteral("loto-sim : %1\n").arg(QString::fromLocal8Bit(error.what())));
             return 1;
         }
-        Print(stderr,
-              QStringLiteral("loto-sim : impossible de lancer les %1 fils d'exécution "
-                             "demandés (-j) : %2\n")
-                  .arg(parser.value("threads"), QString::fromLocal8Bit(error.code().message())));
+        // The threads were asked for with -j, or are one a core by default.
+        Print(stderr, QStringLiteral("loto-sim : impossible de lancer les %1 fils d'exécution "
+                                     "%2 : %3\n")
+                          .arg(parser.value("threads"),
+                               parser.isSet("threads") ? QStringLiteral("demandés (-j)")
+                                                       : QStringLiteral("(un par cœur ; -j en "
+                                                                        "demande moins)"),
+                               QString::fromLocal8Bit(error.code().message())));
         return OutOfResources;
     } catch (const std::runtime_error& error) {
         Print(stderr, QString::fromUtf8(error.what()) + u'\n');

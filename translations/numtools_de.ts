@@ -43,5 +43,9 @@
         <source>disposition introuvable</source>
         <translation>Layout nicht gefunden</translation>
     </message>
+    <message>
+        <source>Mémoire insuffisante pour le texte d&apos;un format de nombre de %1 caractères</source>
+        <translation>Nicht genug Speicher für den Text eines Zahlenformats von %1 Zeichen</translation>
+    </message>
 </context>
 </TS>

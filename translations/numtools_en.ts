@@ -43,5 +43,9 @@
         <source>disposition introuvable</source>
         <translation>layout not found</translation>
     </message>
+    <message>
+        <source>Mémoire insuffisante pour le texte d&apos;un format de nombre de %1 caractères</source>
+        <translation>Not enough memory for the text of a number format of %1 characters</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 // The gallery of the number controls in QML:
 //   numtools-quick-gallery [--locale fr_FR] [--screenshot file.png]
+#ifdef LOTO_DISPLAY_CHECK
+#include "DisplayCheck.h"
+#endif
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,6 +15,11 @@
 #include <cstdlib>
 
 int main(int argc, char* argv[]) {
+#ifdef LOTO_DISPLAY_CHECK
+    // Built with the project: one line where no display opens, before Qt would abort.
+    if (ReportDisplayProblem("numtools-quick-gallery"))
+        return EXIT_FAILURE;
+#endif
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("numtools-quick-gallery"));
 

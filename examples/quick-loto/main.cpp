@@ -3,6 +3,8 @@
 // The lottery window's draw in QML: numtools-quick-loto [--bet 1,2,3,4,5,6] [--click N]
 // --bet types the numbers into the bet, one a line; --click N presses "Tirage" N times,
 // prints the list and the count after each press, and quits.
+#include "DisplayCheck.h"
+
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QMetaObject>
@@ -13,6 +15,9 @@
 #include <cstdlib>
 
 int main(int argc, char* argv[]) {
+    // One line where no display opens, before Qt would abort.
+    if (ReportDisplayProblem("numtools-quick-loto"))
+        return EXIT_FAILURE;
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("numtools-quick-loto"));
 

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -311,7 +312,8 @@ struct Step {
     QStringView text;       // the literal text, or the letter and sign of the exponent
 };
 
-// What a section asks for, read from it once.
+// What a section asks for, read from it once. A short picture keeps its steps; a long one
+// is lexed again as it is written, so that its steps take no memory.
 struct Layout {
     int integerPlaces = 0;
     int forcedInteger = 0; // from the leftmost "0" before the point up to the point
@@ -319,18 +321,34 @@ struct Layout {
     int forcedDecimals = 0; // from the point up to the rightmost "0" after it
     bool grouping = false;
     bool scientific = false;
+    QStringView section;
+    bool stepsKept = false;
     QVarLengthArray<Step, kInlinePicture> steps; // no more than the section's characters
 };
 
-Layout layoutOf(QStringView section) {
-    Layout layout;
+// Reads the section into `layout` and gives each of its steps to `give`, in order.
+template <typename Give>
+void readSteps(QStringView section, Layout& layout, Give&& give) {
+    layout.section = section;
     int firstZero = -1;
-    // Extends the run of places of this kind that the last step is, or starts one.
+    // The run of places that the next place of the same kind extends.
+    std::optional<Step> run;
+    auto flush = [&] {
+        if (run)
+            give(std::as_const(*run));
+        run.reset();
+    };
     auto addPlace = [&](StepKind kind, int place) {
-        if (!layout.steps.isEmpty() && layout.steps.back().kind == kind)
-            layout.steps.back().last = place;
-        else
-            layout.steps.append(Step{kind, place, place, 0, {}});
+        if (run && run->kind == kind) {
+            run->last = place;
+            return;
+        }
+        flush();
+        run = Step{kind, place, place, 0, {}};
+    };
+    auto add = [&](const Step& step) {
+        flush();
+        give(step);
     };
     lex(section, [&](const Token& token) {
         switch (token.kind) {
@@ -349,19 +367,41 @@ Layout layoutOf(QStringView section) {
             break;
         case TokenKind::Exponent:
             layout.scientific = true;
-            layout.steps.append(Step{StepKind::Exponent, 0, 0, token.exponentDigits, token.text});
+            add(Step{StepKind::Exponent, 0, 0, token.exponentDigits, token.text});
             break;
         case TokenKind::Point:
-            layout.steps.append(Step{StepKind::Point, 0, 0, 0, {}});
+            add(Step{StepKind::Point, 0, 0, 0, {}});
             break;
         case TokenKind::Text:
-            layout.steps.append(Step{StepKind::Text, 0, 0, 0, token.text});
+            add(Step{StepKind::Text, 0, 0, 0, token.text});
             break;
         }
     });
+    flush();
     if (firstZero >= 0)
         layout.forcedInteger = layout.integerPlaces - firstZero;
+}
+
+Layout layoutOf(QStringView section, bool keepSteps) {
+    Layout layout;
+    layout.stepsKept = keepSteps;
+    if (keepSteps)
+        readSteps(section, layout, [&layout](const Step& step) { layout.steps.append(step); });
+    else
+        readSteps(section, layout, [](const Step&) {});
     return layout;
+}
+
+// Gives each step of the section to `visit`: the kept ones, or those lexed again.
+template <typename Visit>
+void forEachStep(const Layout& layout, Visit&& visit) {
+    if (layout.stepsKept) {
+        for (const Step& step : layout.steps)
+            visit(step);
+        return;
+    }
+    Layout again;
+    readSteps(layout.section, again, visit);
 }
 
 // The digits a section's places write: the integer digits (leading zeros for forced places
@@ -429,7 +469,7 @@ void writeSection(Output& out, const Layout& layout, const Placement& placement,
     };
     // The digits that have no place of their own go to the first place.
     const int unplaced = width - layout.integerPlaces;
-    for (const Step& step : layout.steps) {
+    forEachStep(layout, [&](const Step& step) {
         switch (step.kind) {
         case StepKind::IntegerPlaces:
             writeIntegerDigits(step.first == 0 ? 0 : std::max(step.first + unplaced, 0),
@@ -454,7 +494,7 @@ void writeSection(Output& out, const Layout& layout, const Placement& placement,
             out.put(step.text);
             break;
         }
-    }
+    });
 }
 
 // A picture split into its sections, each of them read. Reading a picture costs more than
@@ -471,12 +511,12 @@ struct ReadPicture {
 // than writing its text, and keeping it would hold its size in memory for good.
 constexpr qsizetype kLongestKeptPicture = 1024;
 
-void readInto(ReadPicture& read, QStringView text) {
+void readInto(ReadPicture& read, QStringView text, bool keepSteps) {
     read.sections = split(text);
     for (std::size_t i = 0; i < read.layouts.size(); ++i) {
         // Copied, not moved: Qt 6.4 moves a QVarLengthArray that has left its inline
         // storage onto one that has too by dropping the latter's storage unfreed.
-        const Layout layout = layoutOf(read.sections.section[i]);
+        const Layout layout = layoutOf(read.sections.section[i], keepSteps);
         read.layouts[i] = layout;
     }
 }
@@ -491,7 +531,7 @@ const ReadPicture& readPicture(QStringView picture) {
         return last;
     last.text.resize(picture.size());
     std::copy_n(picture.utf16(), picture.size(), last.text.data());
-    readInto(last, QStringView(last.text.data(), last.text.size()));
+    readInto(last, QStringView(last.text.data(), last.text.size()), true);
     return last;
 }
 
@@ -537,12 +577,14 @@ void writeNumber(Output& out, const ReadPicture& read, const ExtendedDecimal& de
     writeSection(out, layout, placement, settings);
 }
 
-// A long picture is read afresh, its sections viewing the caller's text, and not kept.
+// A long picture is read afresh, its sections viewing the caller's text, and not kept; its
+// steps are lexed again as they are written, which costs less than keeping them (32 bytes
+// a literal character).
 [[gnu::noinline]] void writeNumberThroughLongPicture(Output& out, QStringView picture,
                                                      const ExtendedDecimal& decimal,
                                                      const FormatSettings& settings) {
     ReadPicture read;
-    readInto(read, picture);
+    readInto(read, picture, false);
     writeNumber(out, read, decimal, settings);
 }
 
@@ -570,6 +612,23 @@ qsizetype formatInto(char16_t* begin, QStringView picture, long double value,
 constexpr qsizetype kLongestOnStack = 256;
 using LongestText = QVarLengthArray<char16_t, kLongestOnStack>;
 
+[[noreturn, gnu::noinline]] void refuseForMemory(qsizetype pictureLength) {
+    throw Exception(
+        QCoreApplication::translate(
+            "Numtools", "Mémoire insuffisante pour le texte d'un format de nombre de %1 caractères")
+            .arg(pictureLength));
+}
+
+// What `make` allocates for the text: the one allocation that grows with the picture.
+template <typename Make>
+auto allocated(qsizetype pictureLength, Make&& make) {
+    try {
+        return make();
+    } catch (const std::bad_alloc&) {
+        refuseForMemory(pictureLength);
+    }
+}
+
 } // namespace
 
 std::optional<QStringView> FormatFloat(std::span<char16_t> buffer, QStringView picture,
@@ -577,7 +636,9 @@ std::optional<QStringView> FormatFloat(std::span<char16_t> buffer, QStringView p
     const qsizetype longest = FormatFloatMaxLength(picture.size());
     if (std::cmp_greater_equal(buffer.size(), longest))
         return QStringView(buffer.data(), formatInto(buffer.data(), picture, value, settings));
-    LongestText text(longest);
+    if (picture.size() > FormatFloatMaxPictureLength)
+        refuseLongPicture();
+    LongestText text = allocated(picture.size(), [longest] { return LongestText(longest); });
     const qsizetype length = formatInto(text.data(), picture, value, settings);
     if (std::cmp_greater(length, buffer.size()))
         return std::nullopt;
@@ -596,8 +657,11 @@ QString FormatFloat(QStringView picture, long double value, const FormatSettings
         LongestText buffer(longest);
         return FormatFloat(buffer, picture, value, settings)->toString();
     }
+    if (picture.size() > FormatFloatMaxPictureLength)
+        refuseLongPicture();
     // Written in place: the text of a long picture is not copied again.
-    QString text(longest, Qt::Uninitialized);
+    QString text =
+        allocated(picture.size(), [longest] { return QString(longest, Qt::Uninitialized); });
     text.truncate(formatInto(reinterpret_cast<char16_t*>(text.data()), picture, value, settings));
     text.squeeze();
     return text;

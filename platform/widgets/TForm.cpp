@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 #include <algorithm>
 
 namespace Numtools {
@@ -139,7 +140,26 @@ bool TForm::event(QEvent* Event) {
         FActivated = true;
         KeepOnScreen();
     }
+    if (Event->type() == QEvent::WinIdChange && windowHandle())
+        connect(windowHandle(), &QWindow::windowStateChanged, this, &TForm::WindowStateRequested,
+                Qt::UniqueConnection);
+    // Only once the display has let go of the maximised window: the size it asked holds
+    // until then, and a Wayland compositor ends the program that commits another.
+    if (Event->type() == QEvent::WindowStateChange && Event->spontaneous() && FAutoSize &&
+        !(windowState() & Qt::WindowMaximized))
+        FitToComponents();
     return QWidget::event(Event);
+}
+
+// The window's state changes here before the display answers a request: a Wayland
+// compositor answers a maximised one with a size that the window must then take, and Qt
+// would keep a window within its limits. A full-screen window may stay smaller than the
+// screen, and keeps its size.
+void TForm::WindowStateRequested(Qt::WindowState State) {
+    if (FAutoSize && State == Qt::WindowMaximized) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
 }
 
 void TForm::KeepOnScreen() {

@@ -210,6 +210,10 @@ TFault WrongValue(const QObject& Object, const QString& Property, const TValue& 
                 .arg(ClassOf(Object), Property, Value.Source)};
 }
 
+TFault TakenName(const QString& Name) {
+    return {QStringLiteral("nom de composant déjà pris %1").arg(Name)};
+}
+
 std::optional<bool> BooleanOf(const TValue& Value) {
     if (Value.Kind == TValue::Name && Value.Text == u"true")
         return true;
@@ -219,28 +223,30 @@ std::optional<bool> BooleanOf(const TValue& Value) {
 }
 
 // A negative height is the character height in pixels; a positive one the full cell
-// height, leading included, which the largest pixel size that fits is found for, in as many
-// font lookups as the height has bits.
-void SetFontHeight(QFont& Font, int Height) {
-    if (Height < 0) {
-        Font.setPixelSize(-Height);
-        return;
-    }
-    int fits = 1;
-    int tooLarge = Height + 1;
-    while (tooLarge - fits > 1) {
-        const int size = fits + (tooLarge - fits) / 2;
+// height, leading included, which the largest pixel size that fits is found for. The cell
+// grows with the pixel size, nearly in proportion: the search starts from the size that
+// proportion gives and steps from there, a font lookup a step.
+int PixelSizeForCell(QFont Font, int Height) {
+    auto cellAt = [&Font](int size) {
         Font.setPixelSize(size);
-        (QFontMetrics(Font).height() > Height ? tooLarge : fits) = size;
-    }
-    Font.setPixelSize(fits);
+        return QFontMetrics(Font).height();
+    };
+    int size = std::clamp(static_cast<int>(qint64{Height} * Height / std::max(cellAt(Height), 1)),
+                          1, Height);
+    while (size < Height && cellAt(size + 1) <= Height)
+        ++size;
+    while (size > 1 && cellAt(size) > Height)
+        --size;
+    return size;
 }
 
 class TPropertyWriter {
 public:
-    TPropertyWriter(QWidget& Root, std::vector<std::pair<qlonglong, QWidget*>>& TabOrders)
+    TPropertyWriter(QWidget& Root, std::vector<std::pair<qlonglong, QWidget*>>& TabOrders,
+                    QSet<QString>& Names)
         : FRoot(Root)
-        , FTabOrders(TabOrders) {}
+        , FTabOrders(TabOrders)
+        , FNames(Names) {}
 
     void Write(QWidget& Target, const QString& Property, const TValue& Value) {
         if (Property.startsWith(u"Font."))
@@ -251,11 +257,8 @@ public:
         if (Property == u"Width" || Property == u"Height")
             return WriteGeometry(Target, Property,
                                  WholeOf(Target, Property, Value, 0, ControlTypes::MaxExtent));
-        if (Property == u"Name") {
-            if (Value.Kind != TValue::String)
-                throw WrongValue(Target, Property, Value);
-            return Target.setObjectName(Value.Text);
-        }
+        if (Property == u"Name")
+            return WriteName(Target, Value);
         // What a screen reader says of the control, for any component.
         if (Property == u"AccessibleName" || Property == u"AccessibleDescription") {
             if (Value.Kind != TValue::String)
@@ -285,6 +288,24 @@ public:
     }
 
 private:
+    // A name as a component line gives it: the same characters, and not taken by another.
+    void WriteName(QWidget& Target, const TValue& Value) {
+        if (Value.Kind != TValue::String || !IsName(Value.Text))
+            throw WrongValue(Target, QStringLiteral("Name"), Value);
+        if (Value.Text == Target.objectName())
+            return;
+        if (FNames.contains(Value.Text))
+            throw TakenName(Value.Text);
+        FNames.remove(Target.objectName());
+        FNames.insert(Value.Text);
+        Target.setObjectName(Value.Text);
+    }
+
+    static bool IsName(QStringView Text) {
+        TLexer lexer(Text);
+        return !lexer.Name().isEmpty() && lexer.AtEnd();
+    }
+
     static qlonglong WholeOf(const QObject& Target, const QString& Property, const TValue& Value,
                              qlonglong Low, qlonglong High) {
         if (Value.Kind != TValue::Integer)
@@ -320,7 +341,19 @@ private:
             Target.resize(Target.width(), v);
     }
 
-    static void WriteFont(QWidget& Target, const QString& Property, const TValue& Value) {
+    // Layouts give the same font and height to many components: each pair is searched once.
+    int CellPixelSize(const QFont& Font, int Height) {
+        QFont probe = Font;
+        probe.setPixelSize(Height);
+        const QString key = probe.key();
+        if (const auto known = FCellSizes.constFind(key); known != FCellSizes.cend())
+            return *known;
+        const int size = PixelSizeForCell(Font, Height);
+        FCellSizes.insert(key, size);
+        return size;
+    }
+
+    void WriteFont(QWidget& Target, const QString& Property, const TValue& Value) {
         QFont font = Target.font();
         if (Property == u"Font.Name") {
             if (Value.Kind != TValue::String || Value.Text.isEmpty())
@@ -333,7 +366,8 @@ private:
             if (Value.Whole == 0 || Value.Whole < -highest || Value.Whole > highest)
                 throw OutOfRange(Target, Property, Value,
                                  QStringLiteral("de %1 à %2, sauf 0").arg(-highest).arg(highest));
-            SetFontHeight(font, static_cast<int>(Value.Whole));
+            const int height = static_cast<int>(Value.Whole);
+            font.setPixelSize(height < 0 ? -height : CellPixelSize(font, height));
         } else if (Property == u"Font.Style") {
             WriteFontStyle(Target, font, Value);
         } else if (Property == u"Font.Color") {
@@ -392,15 +426,31 @@ private:
         Target.setPalette(palette);
     }
 
+    // The component classes publish their properties for layouts under capitalised names;
+    // Qt's own (minimumWidth, objectName, visible, ...) are not a layout's to set.
     void WritePublished(QWidget& Target, const QString& Property, const TValue& Value) {
         const QMetaObject& meta = *Target.metaObject();
-        const int index = meta.indexOfProperty(Property.toLatin1().constData());
+        const QByteArray name = Property.toLatin1();
+        const int index = name.front() >= 'A' && name.front() <= 'Z'
+                              ? meta.indexOfProperty(name.constData())
+                              : -1;
         const QMetaProperty property = index < 0 ? QMetaProperty() : meta.property(index);
         if (!property.isValid() || !property.isWritable())
             throw TFault{QStringLiteral("propriété inconnue %1.%2").arg(ClassOf(Target), Property)};
         const std::optional<QVariant> converted = Convert(property, Value);
-        if (!converted || !property.write(&Target, *converted))
+        if (!converted || !WithinRange(meta, name, Value) || !property.write(&Target, *converted))
             throw WrongValue(Target, Property, Value);
+    }
+
+    // The range a class gives a whole-number property (ControlTypes::RangeInfo); without
+    // one, the property's type bounds it.
+    static bool WithinRange(const QMetaObject& Meta, const QByteArray& Name, const TValue& Value) {
+        const int info = Meta.indexOfClassInfo(ControlTypes::RangeInfo + Name);
+        if (info < 0)
+            return true;
+        const QList<QByteArray> bounds = QByteArray(Meta.classInfo(info).value()).split(' ');
+        return Value.Kind == TValue::Integer && bounds.size() == 2 &&
+               Value.Whole >= bounds[0].toLongLong() && Value.Whole <= bounds[1].toLongLong();
     }
 
     std::optional<QVariant> Convert(const QMetaProperty& Property, const TValue& Value) {
@@ -484,6 +534,8 @@ private:
     // In stored order; an entry replaced by a later TabOrder has no control.
     std::vector<std::pair<qlonglong, QWidget*>>& FTabOrders;
     QHash<const QWidget*, std::size_t> FTabOrderAt;
+    QSet<QString>& FNames;
+    QHash<QString, int> FCellSizes;
 };
 
 struct TComponentLine {
@@ -546,12 +598,13 @@ TLayoutReader::TLayoutReader(QString LayoutName, QString Text)
 
 QList<QWidget*> TLayoutReader::Read(QWidget& Root) const {
     std::vector<std::pair<qlonglong, QWidget*>> tabOrders;
-    TPropertyWriter writer(Root, tabOrders);
-    QWidget* current = nullptr;
     // The names taken among the form's components, for a check that stays linear.
     QSet<QString> names;
     for (const QObject* child : Root.children())
         names.insert(child->objectName());
+    TPropertyWriter writer(Root, tabOrders, names);
+    QWidget* current = nullptr;
+    int components = 0;
     const QStringList lines = FText.split(u'\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int lineNumber = static_cast<int>(i + 1);
@@ -577,7 +630,10 @@ QList<QWidget*> TLayoutReader::Read(QWidget& Root) const {
                     continue;
                 }
                 if (names.contains(name))
-                    throw TFault{QStringLiteral("nom de composant déjà pris %1").arg(name)};
+                    throw TakenName(name);
+                if (++components > MaxComponents)
+                    throw TFault{
+                        QStringLiteral("plus de %1 composants dans la fiche").arg(MaxComponents)};
                 names.insert(name);
                 current = TComponentClasses::Create(className, Root);
                 if (!current)

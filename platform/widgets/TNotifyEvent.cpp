@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include <Numtools/TApplication.h>
 #include <Numtools/TNotifyEvent.h>
+#include <QMetaMethod>
 #include <QMetaObject>
 
 namespace Numtools {
@@ -9,8 +10,17 @@ namespace Numtools {
 TNotifyEvent TNotifyEvent::Find(QObject& Target, const QString& Name) {
     const QByteArray signature = QMetaObject::normalizedSignature(
         QStringLiteral("%1(QObject*)").arg(Name).toUtf8().constData());
-    const int method = Target.metaObject()->indexOfMethod(signature.constData());
-    return method < 0 ? TNotifyEvent() : TNotifyEvent(Target, method);
+    const QMetaObject& meta = *Target.metaObject();
+    const int method = meta.indexOfMethod(signature.constData());
+    if (method < 0)
+        return {};
+    // Only what the form offers as a handler: a signal or a private slot of the same shape
+    // must not run on a click.
+    const QMetaMethod found = meta.method(method);
+    const bool handler = found.methodType() == QMetaMethod::Slot &&
+                         found.access() == QMetaMethod::Public &&
+                         found.returnMetaType() == QMetaType::fromType<void>();
+    return handler ? TNotifyEvent(Target, method) : TNotifyEvent();
 }
 
 void TNotifyEvent::operator()(QObject* Sender) const {

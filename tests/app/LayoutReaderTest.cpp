@@ -32,6 +32,12 @@ public:
 
 public slots:
     void ButtonClick(QObject*) { ++Clicks; }
+
+signals:
+    void Announced(QObject*);
+
+private slots:
+    void Hidden(QObject*) {}
 };
 
 // A control that holds others, as a program of its own may add one.
@@ -409,6 +415,25 @@ TEST_F(LayoutReading, NestedAlignedParentsEachPlaceTheirControls) {
     EXPECT_EQ(right.geometry(), QRect(360, 50, 40, 200));
 }
 
+// A renamed component gives up its name, which a later component may take.
+TEST_F(LayoutReading, ARenamedComponentFreesItsName) {
+    Read(QStringLiteral("Main: TTestForm\nL: TLabel\n    Name = \"M\"\n    Name = \"M\"\n"
+                        "L: TLabel\n    Caption = \"second\"\n"));
+    ASSERT_NE(Form.findChild<TLabel*>("M"), nullptr);
+    ASSERT_NE(Form.findChild<TLabel*>("L"), nullptr);
+    EXPECT_EQ(Form.findChild<TLabel*>("L")->text(), "second");
+}
+
+// As many components as a layout may hold are read, shown and painted.
+TEST_F(LayoutReading, PaintsTheMostComponents) {
+    QString layout = QStringLiteral("Main: TTestForm\n");
+    for (int i = 0; i < TLayoutReader::MaxComponents; ++i)
+        layout += QStringLiteral("L%1: TLabel\n    Caption = \"%1\"\n").arg(i);
+    Read(layout);
+    EXPECT_EQ(Form.findChildren<TLabel*>().size(), TLayoutReader::MaxComponents);
+    EXPECT_FALSE(Form.grab().isNull());
+}
+
 struct FaultCase {
     const char* name;
     QString layout;
@@ -518,7 +543,53 @@ INSTANTIATE_TEST_SUITE_P(
                   "Test.layout, ligne 1 : fiche de classe TTestForm attendue, TForm1 trouvée"},
         FaultCase{"UnreadableLine", head + "    Left 3\n",
                   "Test.layout, ligne 3 : ligne illisible"},
-        FaultCase{"Empty", "# nothing\n", "Test.layout : disposition vide"}),
+        FaultCase{"Empty", "# nothing\n", "Test.layout : disposition vide"},
+        // Only the properties the component classes publish, and only within their ranges.
+        FaultCase{"QtMinimumWidthOfTheForm", "Main: TTestForm\n    minimumWidth = 30000\n",
+                  "Test.layout, ligne 2 : propriété inconnue TTestForm.minimumWidth"},
+        FaultCase{"QtWindowOpacity", "Main: TTestForm\n    windowOpacity = 0.5\n",
+                  "Test.layout, ligne 2 : propriété inconnue TTestForm.windowOpacity"},
+        FaultCase{"QtObjectName", head + "    objectName = \"M\"\n",
+                  "Test.layout, ligne 3 : propriété inconnue TLabel.objectName"},
+        FaultCase{"QtVisible", head + "    visible = false\n",
+                  "Test.layout, ligne 3 : propriété inconnue TLabel.visible"},
+        FaultCase{"QtMinimumWidthOfALabel", head + "    minimumWidth = 2147483647\n",
+                  "Test.layout, ligne 3 : propriété inconnue TLabel.minimumWidth"},
+        FaultCase{"LabelDecimalsAboveTheRange",
+                  "Main: TTestForm\nN: TNumLabel\n    Decimals = 65536\n",
+                  "Test.layout, ligne 3 : valeur incorrecte pour TNumLabel.Decimals : 65536"},
+        FaultCase{"LabelDecimalsBelowTheRange",
+                  "Main: TTestForm\nN: TNumLabel\n    Decimals = -5\n",
+                  "Test.layout, ligne 3 : valeur incorrecte pour TNumLabel.Decimals : -5"},
+        FaultCase{"ListDecimalsBelowTheRange", "Main: TTestForm\nN: TNumList\n    Decimals = -5\n",
+                  "Test.layout, ligne 3 : valeur incorrecte pour TNumList.Decimals : -5"},
+        // A handler is a public slot of the form, never a signal or a private slot.
+        FaultCase{"HandlerIsQtsSignal", "Main: TTestForm\nB: TButton\n    OnClick = destroyed\n",
+                  "Test.layout, ligne 3 : gestionnaire inconnu TTestForm.destroyed"},
+        FaultCase{"HandlerIsTheFormsSignal",
+                  "Main: TTestForm\nB: TButton\n    OnClick = Announced\n",
+                  "Test.layout, ligne 3 : gestionnaire inconnu TTestForm.Announced"},
+        FaultCase{"HandlerIsAPrivateSlot", "Main: TTestForm\nB: TButton\n    OnClick = Hidden\n",
+                  "Test.layout, ligne 3 : gestionnaire inconnu TTestForm.Hidden"},
+        // Name follows the rules of the component lines.
+        FaultCase{"NameTakenByAnotherComponent", head + "M: TLabel\n    Name = \"L\"\n",
+                  "Test.layout, ligne 4 : nom de composant déjà pris L"},
+        FaultCase{"NameTakenByTheForm", head + "    Name = \"Main\"\n",
+                  "Test.layout, ligne 3 : nom de composant déjà pris Main"},
+        FaultCase{"EmptyName", head + "    Name = \"\"\n",
+                  "Test.layout, ligne 3 : valeur incorrecte pour TLabel.Name : \"\""},
+        FaultCase{"NameWithABlank", head + "    Name = \"L 2\"\n",
+                  "Test.layout, ligne 3 : valeur incorrecte pour TLabel.Name : \"L 2\""},
+        FaultCase{"ComponentBeyondTheMost",
+                  [] {
+                      QString layout = QStringLiteral("Main: TTestForm\n");
+                      for (int i = 0; i <= TLayoutReader::MaxComponents; ++i)
+                          layout += QStringLiteral("L%1: TLabel\n").arg(i);
+                      return layout;
+                  }(),
+                  QStringLiteral("Test.layout, ligne %1 : plus de %2 composants dans la fiche")
+                      .arg(TLayoutReader::MaxComponents + 2)
+                      .arg(TLayoutReader::MaxComponents)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

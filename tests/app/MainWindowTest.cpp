@@ -12,7 +12,9 @@
 #include <Numtools/TLabel.h>
 #include <Numtools/TMemo.h>
 #include <QAccessible>
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -355,6 +357,21 @@ TEST(MainWindowClick, ABetLineShowsAsTypedNeverAsMarkup) {
     window.Click();
     EXPECT_EQ(box.Text, "'\u2068<b>7</b>\u2069' n'est pas une valeur entière correcte.");
     EXPECT_EQ(box.Format, Qt::PlainText);
+}
+
+// A paste of megabytes leaves the memo at its most, and the box quotes the line as read.
+TEST(MainWindowClick, APasteOfTenMegabytesIsCutAndTheBoxQuotesTheLineAsRead) {
+    MainWindow window(FrenchSettings());
+    const ShownBox& box = window.Boxes.Box;
+    TMemo& memo = *window.Form->mePari;
+    memo.SetLines({});
+    QGuiApplication::clipboard()->setText(u'x' + QString(10'000'000, u'7'));
+    memo.paste();
+    EXPECT_EQ(memo.toPlainText().size(), TMemo::MaxLength);
+    window.Click();
+    ASSERT_EQ(box.Count, 1);
+    EXPECT_EQ(box.Message, "'x" + QString(TMemo::MaxLineLength - 1, u'7') +
+                               "' n'est pas une valeur entière correcte");
 }
 
 struct BadLineCase {

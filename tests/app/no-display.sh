@@ -2,10 +2,11 @@
 # SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 # SPDX-License-Identifier: MIT
 # Starts the built program where no display opens: each time it must say so in one line
-# on stderr and exit 1, before Qt would abort.
+# on stderr, after its own name, and exit 1, before Qt would abort.
 # Usage: no-display.sh <program>
 set -uo pipefail
 program=$1
+name=$(basename "$program")
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 failures=0
@@ -29,15 +30,15 @@ expect() {
     fi
 }
 
-expect "loto: cannot open display :$n" DISPLAY=:$n
-expect "loto: cannot open display nohost:abc" DISPLAY=nohost:abc
-expect "loto: cannot open display :$n" QT_QPA_PLATFORM=xcb DISPLAY=:$n
-expect "loto: cannot open Wayland display wayland-99; DISPLAY is not set" WAYLAND_DISPLAY=wayland-99
-expect "loto: cannot open Wayland display wayland-99; cannot open display :$n" \
+expect "$name: cannot open display :$n" DISPLAY=:$n
+expect "$name: cannot open display nohost:abc" DISPLAY=nohost:abc
+expect "$name: cannot open display :$n" QT_QPA_PLATFORM=xcb DISPLAY=:$n
+expect "$name: cannot open Wayland display wayland-99; DISPLAY is not set" WAYLAND_DISPLAY=wayland-99
+expect "$name: cannot open Wayland display wayland-99; cannot open display :$n" \
     WAYLAND_DISPLAY=wayland-99 DISPLAY=:$n
-expect "loto: cannot open Wayland display wayland-99" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-99
-expect 'loto: display platform "nosuch" not found' QT_QPA_PLATFORM=nosuch
-expect "loto: display platform \"nosuch\" not found; cannot open display :$n" \
+expect "$name: cannot open Wayland display wayland-99" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-99
+expect "$name: display platform \"nosuch\" not found" QT_QPA_PLATFORM=nosuch
+expect "$name: display platform \"nosuch\" not found; cannot open display :$n" \
     "QT_QPA_PLATFORM=nosuch:option=1;xcb" DISPLAY=:$n
-expect "loto: no display found (set DISPLAY, or QT_QPA_PLATFORM=offscreen)"
+expect "$name: no display found (set DISPLAY, or QT_QPA_PLATFORM=offscreen)"
 [ "$failures" -eq 0 ]

@@ -141,21 +141,25 @@ TEST_P(DesignerProperty, WritesAndReadsByName) {
 
 const QString Label = QStringLiteral("Numtools::TNumLabel");
 
-// Designer's property editor has editors for int, not for the label's 16-bit Decimals: the
-// property system sees an int, which Designer shows and saves.
-TEST(DesignerPropertyEditor, SeesTheLabelsDecimalsAsAnEditableInt) {
-    QDesignerCustomWidgetInterface* control = Control(Label);
-    ASSERT_NE(control, nullptr);
-    const std::unique_ptr<QWidget> widget(control->createWidget(nullptr));
-    const QMetaObject& meta = *widget->metaObject();
-    const QMetaProperty decimals = meta.property(meta.indexOfProperty("Decimals"));
-    ASSERT_TRUE(decimals.isValid());
-    EXPECT_EQ(decimals.metaType(), QMetaType::fromType<int>());
-    EXPECT_TRUE(decimals.isWritable());
-    EXPECT_TRUE(decimals.isDesignable());
-    EXPECT_TRUE(decimals.isStored());
-}
 const QString List = QStringLiteral("Numtools::TNumList");
+
+// Designer's property editor has editors for int, not for the controls' 16-bit Decimals: the
+// property system sees an int, which Designer shows and saves.
+TEST(DesignerPropertyEditor, SeesTheDecimalsAsAnEditableInt) {
+    for (const QString& name : {Label, List}) {
+        SCOPED_TRACE(name.toStdString());
+        QDesignerCustomWidgetInterface* control = Control(name);
+        ASSERT_NE(control, nullptr);
+        const std::unique_ptr<QWidget> widget(control->createWidget(nullptr));
+        const QMetaObject& meta = *widget->metaObject();
+        const QMetaProperty decimals = meta.property(meta.indexOfProperty("Decimals"));
+        ASSERT_TRUE(decimals.isValid());
+        EXPECT_EQ(decimals.metaType(), QMetaType::fromType<int>());
+        EXPECT_TRUE(decimals.isWritable());
+        EXPECT_TRUE(decimals.isDesignable());
+        EXPECT_TRUE(decimals.isStored());
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Properties, DesignerProperty,
@@ -198,6 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
                      List,
                      {{"Mask", "000.0"}, {"Decimals", 2}},
                      {{"Mask", "000.00"}, {"Decimals", "2"}}},
+        PropertyCase{"list_decimals_out_of_range_are_refused",
+                     List,
+                     {{"Decimals", 3}, {"Decimals", -1}, {"Decimals", 65536}},
+                     {{"Decimals", "3"}, {"Mask", "0.000"}}},
         PropertyCase{"list_sorted_items_and_border",
                      List,
                      {{"Sorted", true},

@@ -96,6 +96,21 @@ TEST_P(RefusedPropertyWrite, WarnsNamingTheControlAndKeepsTheValue) {
 INSTANTIATE_TEST_SUITE_P(Label, RefusedPropertyWrite, ::testing::ValuesIn(refusedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The list's Decimals is an int to the property system too, refused outside 0..65535.
+TEST(RefusedPropertyWrite, ListDecimalsOutsideTheirRangeWarnAndKeepTheValue) {
+    TNumList list;
+    list.setObjectName(QStringLiteral("numbers"));
+    ASSERT_EQ(list.property("Decimals").metaType(), QMetaType::fromType<int>());
+    for (const int decimals : {70000, -1}) {
+        SCOPED_TRACE(decimals);
+        const WarningCatcher warnings;
+        list.setProperty("Decimals", decimals);
+        EXPECT_EQ(list.property("Decimals"), QVariant(2));
+        ASSERT_EQ(WarningCatcher::Caught().size(), 1);
+        EXPECT_TRUE(WarningCatcher::Caught().front().contains(u"TNumList(\"numbers\")"));
+    }
+}
+
 TEST(RefusedPropertyWrite, LeavesTheSetterItsException) {
     TNumLabel label;
     EXPECT_THROW(label.SetValue(std::numeric_limits<long double>::quiet_NaN()), EInvalidOp);

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 // Runs the Qt Quick tests (tst_*.qml) with the widgets beside them: `widgets` gives the
 // texts that TNumLabel and TNumList show for the same settings, `accessible` what assistive
-// technology reads of an item, `platform` the platform's announcements.
+// technology reads of an item, `platform` the platform's announcements, `catalogues` the
+// library's message catalogues.
 #include "AccessibleTexts.h"
+#include "Catalogues.h"
 #include "PlatformEvents.h"
 #include "WidgetTexts.h"
 
@@ -20,12 +22,14 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("widgets"), &FTexts);
         engine->rootContext()->setContextProperty(QStringLiteral("accessible"), &FAccessible);
         engine->rootContext()->setContextProperty(QStringLiteral("platform"), &FPlatform);
+        engine->rootContext()->setContextProperty(QStringLiteral("catalogues"), &FCatalogues);
     }
 
 private:
     WidgetTexts FTexts;
     AccessibleTexts FAccessible;
     PlatformEvents FPlatform;
+    Catalogues FCatalogues;
 };
 
 int main(int argc, char* argv[]) {

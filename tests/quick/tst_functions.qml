@@ -9,6 +9,7 @@ TestCase {
 
     function cleanup() {
         Numtools.useLocale("en_US");
+        catalogues.use("");
     }
 
     function test_format_float_data() {
@@ -37,6 +38,18 @@ TestCase {
             message = error.message;
         }
         compare(message, "'12a' n'est pas une valeur entière correcte");
+    }
+
+    // A host's translator gives the JavaScript error in its language.
+    function test_str_to_int_error_through_a_catalogue() {
+        verify(catalogues.use("de"));
+        let message = "";
+        try {
+            Numtools.strToInt("12x");
+        } catch (error) {
+            message = error.message;
+        }
+        compare(message, "'12x' ist kein gültiger Ganzzahlwert");
     }
 
     function test_locale_settings() {

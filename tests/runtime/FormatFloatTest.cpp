@@ -17,9 +17,12 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
+#include <new>
 #include <optional>
 #include <random>
 #include <sstream>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -397,6 +400,141 @@ INSTANTIATE_TEST_SUITE_P(Pictures, FormatFloatManyPlaces,
 #endif
                                            ),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A picture longer than those kept is written as it is read again, step by step: the same
+// text as through the short picture, whatever kind of step comes before the long literal.
+struct LongPicture {
+    const char* name;
+    const char16_t* picture;
+    long double value;
+};
+
+void PrintTo(const LongPicture& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FormatFloatLongPicture : public ::testing::TestWithParam<LongPicture> {};
+
+TEST_P(FormatFloatLongPicture, WritesAsTheShortOneThenItsText) {
+    const LongPicture& c = GetParam();
+    const QString literal(2000, u'x');
+    const QString picture = QString::fromUtf16(c.picture) + u'"' + literal + u'"';
+    EXPECT_EQ(FormatFloat(picture, c.value, english),
+              FormatFloat(c.picture, c.value, english) + literal);
+    EXPECT_EQ(FormatFloat(picture, -c.value, english),
+              FormatFloat(c.picture, -c.value, english) + literal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, FormatFloatLongPicture,
+    ::testing::Values(LongPicture{"grouped_decimals", u"#,##0.00", 1234567.891L},
+                      LongPicture{"scientific", u"0.000E+00", 0.000123456L},
+                      LongPicture{"places_between_texts", u"'a'0'b'0.0'c'#", 98.76L},
+                      LongPicture{"digits_without_a_place", u"0", 123456789.0L},
+                      LongPicture{"second_point_ignored", u"0.0.0", 2.25L},
+                      LongPicture{"places_after_the_exponent", u"#E-0#0", 5e7L}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The working memory of a long picture, beyond the picture and the room for its text, is a
+// few bytes a picture character: formatted under an address-space limit of that much, in a
+// process of its own, every kind of long picture gives its text.
+struct PictureOfKind {
+    const char* name;
+    QString (*make)(qsizetype length);
+};
+
+void PrintTo(const PictureOfKind& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FormatFloatMemory : public ::testing::TestWithParam<PictureOfKind> {};
+
+[[maybe_unused]] std::size_t AddressSpaceInUse() {
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    unsigned long pages = 0;
+    if (!statm || std::fscanf(statm, "%lu", &pages) != 1)
+        std::abort();
+    std::fclose(statm);
+    return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+[[noreturn, maybe_unused]] void FormatWithin(std::size_t extra, const QString& picture) {
+    const rlimit limit{AddressSpaceInUse() + extra, RLIM_INFINITY};
+    if (setrlimit(RLIMIT_AS, &limit) != 0)
+        std::_Exit(3);
+    try {
+        const QString text = FormatFloat(picture, -1234.5L, english);
+        std::_Exit(text.isEmpty() ? 4 : 0);
+    } catch (const Exception&) {
+        std::_Exit(1);
+    } catch (const std::bad_alloc&) {
+        std::_Exit(2);
+    } catch (...) {
+        std::_Exit(4);
+    }
+}
+
+TEST_P(FormatFloatMemory, StaysAFewBytesAPictureCharacter) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps freed memory of its own";
+#else
+    constexpr qsizetype length = qsizetype{1} << 22;
+    const QString picture = GetParam().make(length);
+    // The text's room, 8 bytes a character and the margin of a process's own growth.
+    const std::size_t extra = static_cast<std::size_t>(FormatFloatMaxLength(picture.size())) * 2 +
+                              8 * static_cast<std::size_t>(picture.size()) + (32u << 20);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(FormatWithin(extra, picture), ::testing::ExitedWithCode(0), "");
+#endif
+}
+
+// Without room for the text, the call raises the library's exception, never bad_alloc.
+TEST(FormatFloatWithoutMemory, RaisesTheLibrarysException) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps memory of its own";
+#else
+    const QString picture(qsizetype{1} << 22, u'x');
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(FormatWithin(std::size_t{1} << 20, picture), ::testing::ExitedWithCode(1), "");
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FormatFloatMemory,
+    ::testing::Values(PictureOfKind{"letters",
+                                    [](qsizetype n) {
+                                        return QString(n, u'x');
+                                    }},
+                      PictureOfKind{"quoted_texts",
+                                    [](qsizetype n) {
+                                        return QStringLiteral("'a'").repeated(n / 3);
+                                    }},
+                      PictureOfKind{"places_between_letters",
+                                    [](qsizetype n) {
+                                        return QStringLiteral("0x").repeated(n / 2);
+                                    }},
+                      PictureOfKind{"ignored_points_between_letters",
+                                    [](qsizetype n) {
+                                        return QStringLiteral(".x").repeated(n / 2);
+                                    }},
+                      PictureOfKind{"grouped_places",
+                                    [](qsizetype n) {
+                                        return QStringLiteral("#,").repeated(n / 2);
+                                    }},
+                      PictureOfKind{"decimal_places",
+                                    [](qsizetype n) {
+                                        return "0." + QString(n, u'0');
+                                    }},
+                      PictureOfKind{"scientific_then_letters",
+                                    [](qsizetype n) {
+                                        return "0E+0" + QString(n, u'e');
+                                    }},
+                      PictureOfKind{"three_sections",
+                                    [](qsizetype n) {
+                                        const QString third(n / 3, u'x');
+                                        return third + u';' + third + u';' + third;
+                                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A picture over the limit is refused before any of it is read: its text is never touched.
 TEST(FormatFloatPictures, LongestPictureIsALimit) {

@@ -3,12 +3,14 @@
 // The built loto-sim as a user runs it.
 #include "QStringPrinter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -19,7 +21,10 @@
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <linux/close_range.h>
 #include <ostream>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -90,21 +95,37 @@ INSTANTIATE_TEST_SUITE_P(
         BadBetCase{"first_bad_argument",
                    {"1", "x", "3", "y"},
                    {},
-                   "'\u2068x\u2069' n'est pas une valeur entière correcte."},
-        BadBetCase{"trailing_space",
-                   {"7 "},
-                   {},
-                   "'\u20687 \u2069' n'est pas une valeur entière correcte."},
+                   "'x' n'est pas une valeur entière correcte."},
+        BadBetCase{"trailing_space", {"7 "}, {}, "'7 ' n'est pas une valeur entière correcte."},
         BadBetCase{
             "empty_line_in_file", {}, "1\n\n3\n", "'' n'est pas une valeur entière correcte."},
         BadBetCase{"bad_line_in_file",
                    {},
                    "1\r\n2\r\n4.5\r\n",
-                   "'\u20684.5\u2069' n'est pas une valeur entière correcte."},
+                   "'4.5' n'est pas une valeur entière correcte."},
         BadBetCase{"control_characters_written_out",
                    {},
                    "\x1b[31m1\x07\n",
-                   "'\u2068<U+001B>[31m1<U+0007>\u2069' n'est pas une valeur entière correcte."}),
+                   "'<U+001B>[31m1<U+0007>' n'est pas une valeur entière correcte."},
+        // A byte-order mark is a character of the line, as in the window's memo.
+        BadBetCase{"byte_order_mark_in_file",
+                   {},
+                   "7\n\xef\xbb\xbf"
+                   "8\n",
+                   "'<U+FEFF>8' n'est pas une valeur entière correcte."},
+        BadBetCase{"byte_order_mark_argument",
+                   {QStringLiteral("\uFEFF7")},
+                   {},
+                   "'<U+FEFF>7' n'est pas une valeur entière correcte."},
+        // Isolated from the sentence's direction only where the text has one of its own.
+        BadBetCase{"right_to_left_text_isolated",
+                   {QStringLiteral("7\u05D0")},
+                   {},
+                   "'\u20687\u05D0\u2069' n'est pas une valeur entière correcte."},
+        BadBetCase{"direction_control_isolated",
+                   {QStringLiteral("7\u202E")},
+                   {},
+                   "'\u20687<U+202E>\u2069' n'est pas une valeur entière correcte."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BetFile, OnlyTheFirstSixLinesAreRead) {
@@ -189,6 +210,12 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"no_threads", {"-j", "0"}, "--threads demande au moins 1"},
         UsageCase{"option_without_value", {"--draws"}, "--draws demande une valeur"},
         UsageCase{"short_option_without_value", {"-j"}, "-j demande une valeur"},
+        UsageCase{"plot_too_wide",
+                  {"--plot", "chart.svg", "--plot-size", "8193x500"},
+                  "--plot-size vaut au plus 8192x8192 : « 8193x500 » est trop grand"},
+        UsageCase{"plot_too_high",
+                  {"--plot", "chart.png", "--plot-size", "60000x60000"},
+                  "--plot-size vaut au plus 8192x8192 : « 60000x60000 » est trop grand"},
         UsageCase{"bet_twice",
                   {"--bet-file", "bet.txt", "1"},
                   "un pari en arguments ou --bet-file, pas les deux"}),
@@ -209,7 +236,12 @@ TEST(CommandLine, HelpAndVersion) {
     EXPECT_TRUE(help.Out.contains("Exemples :\n  loto-sim -n 1e7 7 14 21 28 35 42\n"));
     const Outcome version = RunSim({"--version"});
     EXPECT_EQ(version.ExitCode, 0);
-    EXPECT_EQ(version.Out, "loto-sim " LOTO_VERSION "\n");
+    // And the counting path, with the default -j.
+    EXPECT_TRUE(QRegularExpression("^loto-sim " LOTO_VERSION
+                                   "\ncalcul : [a-z0-9-]+ ; -j par défaut : [1-9][0-9]*\n$")
+                    .match(version.Out)
+                    .hasMatch())
+        << version.Out.toStdString();
 }
 
 TEST(CommandLine, SkipAndStateStartWhereTheWindowWould) {
@@ -345,6 +377,17 @@ TEST(CommandLine, LimitedAddressSpace) {
     EXPECT_EQ(noMemory.ExitCode, 3);
     EXPECT_EQ(noMemory.Err, "loto-sim : mémoire insuffisante\n");
     EXPECT_EQ(noMemory.Out, "");
+
+    // Room for the table but not for a stack a core (of twelve or more): the threads were
+    // not asked for with -j.
+    if (std::thread::hardware_concurrency() < 12)
+        return;
+    const Outcome byDefault = RunSimWithin(running + 25'000, {"--full-cycle"});
+    EXPECT_EQ(byDefault.ExitCode, 3);
+    EXPECT_TRUE(byDefault.Err.startsWith("loto-sim : impossible de lancer les "))
+        << byDefault.Err.toStdString();
+    EXPECT_TRUE(byDefault.Err.contains(" fils d'exécution (un par cœur ; -j en demande moins) : "))
+        << byDefault.Err.toStdString();
 }
 
 // The bet from a stream that is not a file, as a shell pipes it.
@@ -700,7 +743,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, BadBets,
     ::testing::Values(
         BadBetsCase{"bad_item", "1,2\n\n3, 4.5\n",
-                    "pari de la ligne 3 dans « FILE » : '\u2068 4.5\u2069' n'est pas une valeur "
+                    "pari de la ligne 3 dans « FILE » : ' 4.5' n'est pas une valeur "
                     "entière "
                     "correcte."},
         BadBetsCase{"empty_item", "1,,2\n",
@@ -801,8 +844,9 @@ TEST(Resume, ABetsReportGoesOnAsOneRun) {
 
 struct HostileCase {
     const char* name;
-    std::function<void(QJsonObject&)> change; // applied to a good report
-    QString reason;                           // after "impossible de reprendre « F » : "
+    std::function<void(QJsonObject&)> change;      // applied to a good report
+    QString reason;                                // after "impossible de reprendre « F » : "
+    std::function<void(QByteArray&)> rewrite = {}; // then to its text, where given
 };
 
 void PrintTo(const HostileCase& c, std::ostream* os) {
@@ -824,7 +868,10 @@ TEST_P(HostileReport, OneClearLineAndExit2) {
     QJsonObject report = Json(RunSim({"-n", "1000", "--format", "json", "1", "2"}).Out);
     ASSERT_FALSE(report.isEmpty());
     GetParam().change(report);
-    const QString saved = SaveReport(dir, "report.json", QJsonDocument(report).toJson());
+    QByteArray text = QJsonDocument(report).toJson();
+    if (GetParam().rewrite)
+        GetParam().rewrite(text);
+    const QString saved = SaveReport(dir, "report.json", text);
     const Outcome outcome = RunSim({"--resume", saved, "-n", "10"});
     EXPECT_EQ(outcome.ExitCode, 2);
     EXPECT_EQ(outcome.Err, "loto-sim : impossible de reprendre « " + saved +
@@ -873,7 +920,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](QJsonObject& r) {
                         r["bet"] = QJsonArray{"1", "x"};
                     },
-                    "'\u2068x\u2069' n'est pas une valeur entière correcte."},
+                    "'x' n'est pas une valeur entière correcte."},
         HostileCase{"stopped_while_skipping",
                     [](QJsonObject& r) {
                         r["skip"] = 5;
@@ -881,7 +928,68 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "interrompu pendant --skip, il n'a compté aucun tirage : relancez-le"},
         HostileCase{"full_cycle", [](QJsonObject& r) { r["full_cycle"] = QJsonObject{}; },
-                    "un rapport de --full-cycle ne se poursuit pas"}),
+                    "un rapport de --full-cycle ne se poursuit pas"},
+        // Every key the report writes, each of its kind.
+        HostileCase{"no_version", [](QJsonObject& r) { r.remove("version"); }, "il manque version"},
+        HostileCase{"no_requested_draws", [](QJsonObject& r) { r.remove("requested_draws"); },
+                    "il manque requested_draws"},
+        HostileCase{"no_total_combinations", [](QJsonObject& r) { r.remove("total_combinations"); },
+                    "il manque total_combinations"},
+        HostileCase{"no_partial", [](QJsonObject& r) { r.remove("partial"); }, "il manque partial"},
+        HostileCase{"no_hits_test", [](QJsonObject& r) { r.remove("hits_test"); },
+                    "il manque hits_test"},
+        HostileCase{"no_deviation_of_a_row",
+                    [](QJsonObject& r) {
+                        QJsonArray rows = r["numbers"].toArray();
+                        QJsonObject row = rows[7].toObject();
+                        row.remove("deviation");
+                        rows[7] = row;
+                        r["numbers"] = rows;
+                    },
+                    "il manque numbers[7].deviation"},
+        HostileCase{"a_key_of_another_program", [](QJsonObject& r) { r["seed"] = 1; },
+                    "seed n'est pas une clé d'un rapport de loto-sim"},
+        HostileCase{"version_of_another_form", [](QJsonObject& r) { r["version"] = "99"; },
+                    "version n'est pas une version 1.x.y"},
+        HostileCase{"partial_as_a_text", [](QJsonObject& r) { r["partial"] = "yes"; },
+                    "partial n'est pas true ou false"},
+        HostileCase{"more_draws_than_requested", [](QJsonObject& r) { r["requested_draws"] = 999; },
+                    "requested_draws n'est pas draws dans un rapport complet"},
+        HostileCase{"total_combinations_changed",
+                    [](QJsonObject& r) { r["total_combinations"] = 13983817; },
+                    "total_combinations n'est pas 13983816"},
+        HostileCase{"k_as_a_text",
+                    [](QJsonObject& r) {
+                        QJsonArray rows = r["hits"].toArray();
+                        QJsonObject row = rows[1].toObject();
+                        row["k"] = "1";
+                        rows[1] = row;
+                        r["hits"] = rows;
+                    },
+                    "hits[1].k n'est pas 1"},
+        HostileCase{"share_as_a_text",
+                    [](QJsonObject& r) {
+                        QJsonArray rows = r["hits"].toArray();
+                        QJsonObject row = rows[1].toObject();
+                        row["share"] = "0.5";
+                        rows[1] = row;
+                        r["hits"] = rows;
+                    },
+                    "hits[1].share n'est pas un nombre"},
+        HostileCase{"number_written_with_a_fraction", [](QJsonObject&) {},
+                    "numbers[0].number n'est pas 1",
+                    [](QByteArray& text) {
+                        text.replace("\"number\": 1,", "\"number\": 1.0,");
+                    }},
+        HostileCase{"count_written_with_an_exponent", [](QJsonObject& r) { r["draws"] = 1000; },
+                    "draws n'est pas 1000",
+                    [](QByteArray& text) {
+                        text.replace("\"draws\": 1000,", "\"draws\": 1e3,");
+                    }},
+        HostileCase{"key_given_twice", [](QJsonObject&) {}, "la clé end_state est donnée deux fois",
+                    [](QByteArray& text) {
+                        text.replace("\"draws\":", "\"end_state\": 1, \"draws\":");
+                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Resume, NotJsonTooLargeOrMissing) {
@@ -959,10 +1067,14 @@ TEST(Chart, AStoppedRunDrawsTheDrawsDone) {
 TEST(Chart, TooLargeIsRefusedBeforeTheRunAndQtKeepsQuiet) {
     QTemporaryDir dir;
 #ifndef LOTO_SANITIZE // the sanitizers' allocator ends the program rather than fail
+    // The largest chart takes 256 MiB: leave it about half.
+    const qint64 running = RunningAddressSpace();
+    ASSERT_GT(running, 0);
     const Outcome huge =
-        RunSim({"-n", "1e18", "--plot", dir.filePath("chart.png"), "--plot-size", "99999x99999"});
+        RunSimWithin(running + 150'000, {"-n", "1e18", "--plot", dir.filePath("chart.png"),
+                                         "--plot-size", "8192x8192"});
     EXPECT_EQ(huge.ExitCode, 3);
-    EXPECT_EQ(huge.Err, "loto-sim : mémoire insuffisante pour un graphique de 99999 × 99999 "
+    EXPECT_EQ(huge.Err, "loto-sim : mémoire insuffisante pour un graphique de 8192 × 8192 "
                         "pixels (--plot-size)\n");
     EXPECT_EQ(huge.Out, "");
 #endif
@@ -977,5 +1089,289 @@ TEST(Chart, TooLargeIsRefusedBeforeTheRunAndQtKeepsQuiet) {
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_EQ(process.readAllStandardError(), "");
 }
+
+} // namespace
+
+namespace {
+
+// Runs loto-sim through the shell, so that `setup` (redirections, limits) applies to it alone.
+Outcome RunSimIn(const QString& setup, const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"),
+                  QStringList{"-c", setup + " && exec \"$0\" \"$@\"", LOTO_SIM_PROGRAM} +
+                      arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The bytes as standard input, then its end.
+Outcome RunSimReading(const QByteArray& input, const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(LOTO_SIM_PROGRAM), arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+struct StandardInputCase {
+    const char* name;
+    QByteArray input;
+    QString quoted; // the line refused, as the message quotes it
+};
+
+void PrintTo(const StandardInputCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StandardInput : public ::testing::TestWithParam<StandardInputCase> {};
+
+// "-" reads standard input byte for byte, a NUL included, as a file is read.
+TEST_P(StandardInput, IsReadAsAFileIs) {
+    QTemporaryDir dir;
+    const QString file = WriteFile(dir, "bet.txt", GetParam().input);
+    const QString refused = GetParam().quoted + " n'est pas une valeur entière correcte.\n";
+    for (const char* option : {"--bet-file", "--bets"}) {
+        SCOPED_TRACE(option);
+        const Outcome fromFile = RunSim({"-n", "10", option, file});
+        const Outcome piped = RunSimReading(GetParam().input, {"-n", "10", option, "-"});
+        EXPECT_EQ(fromFile.ExitCode, 2);
+        EXPECT_EQ(piped.ExitCode, 2);
+        EXPECT_TRUE(piped.Err.endsWith(refused)) << piped.Err.toStdString();
+        EXPECT_EQ(QString(fromFile.Err).replace("dans « " + file + " »", "sur l'entrée standard"),
+                  piped.Err);
+        EXPECT_EQ(piped.Out, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, StandardInput,
+    ::testing::Values(
+        StandardInputCase{"nul_inside_a_line", QByteArray("7\0x\n8\n", 6), "'7<U+0000>x'"},
+        StandardInputCase{"nul_ending_a_line", QByteArray("1\n2\0\n3\n4\n", 9), "'2<U+0000>'"},
+        StandardInputCase{"nul_alone", QByteArray("\0\n7\n8\n", 6), "'<U+0000>'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, HelpAndVersionLostAreErrors) {
+    for (const char* option : {"--help", "--version"}) {
+        SCOPED_TRACE(option);
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(LOTO_SIM_PROGRAM), {option});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode(), 1);
+        EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+                  QStringLiteral("loto-sim : impossible d'écrire %1 sur la sortie standard : %2\n")
+                      .arg(option == std::string("--help") ? "l'aide" : "la version",
+                           QString::fromLocal8Bit(std::strerror(ENOSPC))));
+    }
+}
+
+// The rows of "--dump -" come on standard output, before the report.
+TEST(Dump, DashIsStandardOutput) {
+    QTemporaryDir dir;
+    const Outcome run =
+        RunSimIn("cd '" + dir.path() + "'", {"-n", "3", "--format", "csv", "--dump", "-", "1"});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    const QStringList rows = run.Out.section("key,value\n", 0, 0).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 4) << run.Out.left(300).toStdString();
+    EXPECT_EQ(rows[0], "index,state,n1,n2,n3,n4,n5,n6,hits");
+    EXPECT_EQ(rows[1], "1,0,1,2,43,10,14,33,1");
+    EXPECT_TRUE(run.Out.contains("\nkey,value\nbet.0,1\n")) << run.Out.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("-")));
+    const Outcome closed = RunSimIn("exec >&-", {"-n", "3", "--dump", "-"});
+    EXPECT_EQ(closed.ExitCode, 1);
+    EXPECT_EQ(closed.Err, "loto-sim : impossible d'écrire les tirages sur la sortie standard : la "
+                          "sortie standard est fermée\n");
+}
+
+struct NothingToShowCase {
+    const char* name;
+    QStringList arguments;
+    QStringList paths; // JSON paths of shares with no draws to divide by
+};
+
+void PrintTo(const NothingToShowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NothingToShow : public ::testing::TestWithParam<NothingToShowCase> {};
+
+// A share of 0 out of 0 is null in JSON, empty in CSV and a dash in the table.
+TEST_P(NothingToShow, AShareOfNoDraws) {
+    const QStringList arguments = QStringList{"-n"} + GetParam().arguments;
+    const QJsonObject json = Json(RunSim(arguments + QStringList{"--format", "json"}).Out);
+    const QString csv = RunSim(arguments + QStringList{"--format", "csv"}).Out;
+    for (const QString& path : GetParam().paths) {
+        SCOPED_TRACE(path.toStdString());
+        const QStringList keys = path.split(u'.');
+        const QJsonObject row = json[keys[0]].toArray()[keys[1].toInt()].toObject();
+        EXPECT_TRUE(row["share"].isNull());
+        EXPECT_TRUE(csv.contains(
+            u'\n' + keys[0] + u'.' +
+            row[keys[0] == u"numbers" ? "number" : "k"].toVariant().toString() + ".share,\n"))
+            << csv.left(300).toStdString();
+    }
+    const QString table = RunSim(arguments).Out;
+    // The row of 0 hits or 0 numbers in common: 0 observed, a dash for its share.
+    EXPECT_TRUE(table.contains(QRegularExpression(QStringLiteral("\n +0 +0 +— +[0-9]"))))
+        << table.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, NothingToShow,
+    ::testing::Values(NothingToShowCase{"no_draw",
+                                        {"0", "1"},
+                                        {"hits.0", "hits.1", "numbers.0", "numbers.48",
+                                         "successive.0", "successive.6"}},
+                      NothingToShowCase{
+                          "no_successive_pair", {"1", "1"}, {"successive.0", "successive.6"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Chart, TooFewFileDescriptorsIsOneLine) {
+    QTemporaryDir dir;
+    QProcess process;
+    // Four descriptors, the three standard streams open.
+    process.setChildProcessModifier([] {
+        ::close_range(3, ~0U, 0);
+        const rlimit four{4, 4};
+        ::setrlimit(RLIMIT_NOFILE, &four);
+    });
+    process.start(QStringLiteral(LOTO_SIM_PROGRAM),
+                  {"-n", "10", "--plot", dir.filePath("chart.png"), "1"});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 3);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+              "loto-sim : trop peu de descripteurs de fichiers libres pour --plot : 1, il en faut "
+              "4 (ulimit -n)\n");
+    EXPECT_FALSE(QFile::exists(dir.filePath("chart.png")));
+}
+
+// With standard output closed the report is said lost, and the chart still written.
+TEST(LostOutput, ClosedStandardOutputIsNamed) {
+    QTemporaryDir dir;
+    const QString chart = dir.filePath("chart.svg");
+    const Outcome outcome = RunSimIn(
+        "exec >&-", {"-n", "100", "--plot", chart, "--bet-file", WriteFile(dir, "bet.txt", "1\n")});
+    EXPECT_EQ(outcome.ExitCode, 1);
+    EXPECT_EQ(outcome.Err, "loto-sim : impossible d'écrire le rapport sur la sortie standard : la "
+                           "sortie standard est fermée\n");
+    EXPECT_FALSE(SvgTexts(chart).isEmpty());
+}
+
+// The limit of a --bets line counts its characters, not the CR of a CRLF.
+TEST(Bets, ALineAtItsLimitEndsInLfOrCrlf) {
+    QTemporaryDir dir;
+    // Five items of 4,096 characters and one of 4,097 (cut to 4,096), and their commas.
+    const QByteArray item = QByteArray(4095, '0') + "7";
+    const QByteArray line = QByteArray(item + ',').repeated(5) + '0' + item;
+    ASSERT_EQ(line.size(), 24582);
+    for (const QByteArray end : {"\n", "\r\n", ""}) {
+        const Outcome outcome = RunSim(
+            {"-n", "10", "--format", "json", "--bets", WriteFile(dir, "bets.txt", line + end)});
+        EXPECT_EQ(outcome.ExitCode, 0) << outcome.Err.toStdString();
+        EXPECT_EQ(Json(outcome.Out)["bets"].toArray()[0].toObject()["bet_values"],
+                  (QJsonArray{7, 7, 7, 7, 7, 0}));
+    }
+    const Outcome longer =
+        RunSim({"-n", "10", "--bets", WriteFile(dir, "bets.txt", '0' + line + "\r\n")});
+    EXPECT_EQ(longer.ExitCode, 2);
+    EXPECT_TRUE(longer.Err.endsWith("ligne de plus de 24 582 caractères\n"))
+        << longer.Err.toStdString();
+}
+
+// Endless input stops at its limit.
+TEST(Bets, AnEndlessStreamStopsAtItsLimit) {
+    const Outcome bets = RunSim({"-n", "10", "--bets", "/dev/zero"});
+    EXPECT_EQ(bets.ExitCode, 2);
+    EXPECT_EQ(bets.Err, "loto-sim : pari de la ligne 1 dans « /dev/zero » : ligne de plus de "
+                        "24 582 caractères\n");
+    const Outcome bet = RunSim({"-n", "10", "--bet-file", "/dev/zero"});
+    EXPECT_EQ(bet.ExitCode, 2);
+    EXPECT_EQ(bet.Err, "loto-sim : impossible de lire le pari dans « /dev/zero » : plus de "
+                       "16777216 octets\n");
+    const Outcome resumed = RunSim({"--resume", "/dev/zero"});
+    EXPECT_EQ(resumed.ExitCode, 2);
+    EXPECT_EQ(resumed.Err, "loto-sim : impossible de reprendre « /dev/zero » : plus de "
+                           "16777216 octets\n");
+}
+
+// Whether the process is asleep in a wait for input (poll, a pipe or a terminal's read).
+bool WaitsForInput(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid)),
+        wchan(QStringLiteral("/proc/%1/wchan").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly) || !wchan.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray fields = stat.readAll();
+    const QByteArray state = fields.mid(fields.lastIndexOf(") ") + 2, 1);
+    const QByteArray waiting = wchan.readAll();
+    return state == "S" &&
+           (waiting.contains("poll") || waiting.contains("read") || waiting.contains("pipe") ||
+            waiting.contains("fifo") || waiting.contains("wait_woken"));
+}
+
+struct BlockedReadCase {
+    const char* name;
+    QStringList arguments; // FIFO stands for a FIFO that no one writes
+    bool terminal;         // standard input a terminal
+    int signal;
+};
+
+void PrintTo(const BlockedReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BlockedRead : public ::testing::TestWithParam<BlockedReadCase> {};
+
+// A read that waits ends at a stop signal, with the signal's status and one line.
+TEST_P(BlockedRead, EndsAtAStopSignal) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QStringList arguments = GetParam().arguments;
+    arguments.replaceInStrings(QStringLiteral("FIFO"), fifo);
+    int terminal = -1;
+    QByteArray side;
+    if (GetParam().terminal) {
+        terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_TRUE(terminal >= 0 && ::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
+        side = ::ptsname(terminal);
+    }
+    QProcess process;
+    // Standard input stays open and silent: a pipe no one writes, or the terminal.
+    process.setChildProcessModifier([&side] {
+        if (!side.isEmpty())
+            ::dup2(::open(side.constData(), O_RDWR | O_NOCTTY), STDIN_FILENO);
+    });
+    process.start(QStringLiteral(LOTO_SIM_PROGRAM), QStringList{"-q"} + arguments);
+    ASSERT_TRUE(process.waitForStarted());
+    ASSERT_TRUE(WaitForHandler(process.processId(), GetParam().signal));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!WaitsForInput(process.processId()) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(WaitsForInput(process.processId()));
+    ::kill(static_cast<pid_t>(process.processId()), GetParam().signal);
+    ASSERT_TRUE(process.waitForFinished(10000));
+    if (terminal >= 0)
+        ::close(terminal);
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 128 + GetParam().signal);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(err.startsWith("loto-sim : arrêté par SIG")) << err.toStdString();
+    EXPECT_EQ(err.count(u'\n'), 1) << err.toStdString();
+    EXPECT_EQ(process.readAllStandardOutput(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, BlockedRead,
+    ::testing::Values(BlockedReadCase{"resume_from_a_fifo", {"--resume", "FIFO"}, false, SIGTERM},
+                      BlockedReadCase{
+                          "bet_file_from_a_fifo", {"--bet-file", "FIFO"}, false, SIGINT},
+                      BlockedReadCase{"bets_from_a_fifo", {"--bets", "FIFO"}, false, SIGHUP},
+                      BlockedReadCase{"bets_from_a_silent_pipe", {"--bets", "-"}, false, SIGINT},
+                      BlockedReadCase{"bets_at_a_terminal", {"--bets", "-"}, true, SIGINT}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

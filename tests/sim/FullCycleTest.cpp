@@ -72,6 +72,28 @@ TEST(CombinationCounts, CountsPastAByteExactly) {
     EXPECT_EQ(counts.MostDrawn(), 256u);
 }
 
+// The pairs found from the table are those of its draws, for the first and the last
+// combinations, counts past a byte and counts taken back.
+TEST(CombinationCounts, PairsOfItsDraws) {
+    CombinationCounts counts;
+    DrawTally expected;
+    RandomGenerator generator(99);
+    const auto add = [&](const TDraw& draw, int times) {
+        for (int i = 0; i < times; ++i) {
+            counts.Add(CombinationIndex(draw));
+            expected.Add(draw);
+        }
+    };
+    for (int i = 0; i < 20'000; ++i)
+        add(Draw(generator), 1);
+    add({1, 2, 3, 4, 5, 6}, 3);
+    add({44, 45, 46, 47, 48, 49}, 700);
+    add({7, 19, 23, 31, 40, 41}, 256);
+    counts.Remove(CombinationIndex({44, 45, 46, 47, 48, 49}));
+    expected.Remove({44, 45, 46, 47, 48, 49});
+    EXPECT_EQ(PairsOf(counts), expected.Pairs());
+}
+
 // On every path of the lanes, with chunks walked again and past the last draw.
 TEST(CombinationTally, CountsEachCombinationOnAllCores) {
     std::map<std::uint32_t, std::uint64_t> expected;
@@ -100,8 +122,12 @@ TEST(CombinationTally, CountsEachCombinationOnAllCores) {
             settings.MergeDraws = 3;
             const RunResult<CombinationTally> run =
                 RunDraws(0, 200'000, CombinationTally(SixNumbers, table), settings);
-            EXPECT_EQ(run.Counts.Counts().Pairs(), expectedCounts.Pairs());
-            EXPECT_EQ(run.Counts.Counts(), expectedCounts);
+            // The pairs come from the table.
+            const DrawTally& counts = run.Counts.Counts();
+            EXPECT_EQ(PairsOf(table), expectedCounts.Pairs());
+            EXPECT_EQ(DrawTally(SixNumbers, counts.Hits(), counts.Numbers(), expectedCounts.Pairs(),
+                                counts.Successions()),
+                      expectedCounts);
             EXPECT_EQ(table.CombinationsDrawn(), expected.size());
             for (const auto& [index, count] : expected)
                 EXPECT_EQ(table.Count(index), count) << index;

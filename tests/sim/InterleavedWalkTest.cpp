@@ -75,8 +75,8 @@ std::vector<Path> EveryPath() {
                                                       {"best", WalkPath::Best},
                                                       {"avx2", WalkPath::Avx2},
                                                       {"avx512", WalkPath::Avx512}};
-    const std::pair<const char*, PairPath> counts[] = {{"table", PairPath::Table},
-                                                       {"avx512", PairPath::Avx512}};
+    const std::pair<const char*, PairPath> counts[] = {
+        {"table", PairPath::Table}, {"avx2", PairPath::Avx2}, {"avx512", PairPath::Avx512}};
     std::vector<Path> paths;
     for (const auto& [walkName, walk] : walks) {
         for (const auto& [pairsName, pairs] : counts)
@@ -94,8 +94,8 @@ public:
     void SetUp() {
         if (!PathAvailable(FPath.Walk))
             GTEST_SKIP() << "not these lanes here";
-        if (FPath.Pairs == PairPath::Avx512 && !PairCounts::Avx512Available())
-            GTEST_SKIP() << "no AVX-512 with VPOPCNTDQ, VBMI and GFNI here";
+        if (!PairCounts::Available(FPath.Pairs))
+            GTEST_SKIP() << "not these blocks' instructions here";
         ASSERT_TRUE(SetWalkPath(FPath.Walk));
         ASSERT_TRUE(PairCounts::SetPath(FPath.Pairs));
     }

@@ -25,8 +25,8 @@ std::uint64_t WordOf(const TDraw& draw, std::uint64_t noise) {
 class PairCountsOnEachPath : public ::testing::TestWithParam<PairPath> {
 protected:
     void SetUp() override {
-        if (GetParam() == PairPath::Avx512 && !PairCounts::Avx512Available())
-            GTEST_SKIP() << "no AVX-512 with VPOPCNTDQ, VBMI and GFNI here";
+        if (!PairCounts::Available(GetParam()))
+            GTEST_SKIP() << "not these blocks' instructions here";
     }
 };
 
@@ -116,9 +116,11 @@ TEST_P(PairCountsOnEachPath, CountsPastTheCounters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, PairCountsOnEachPath,
-                         ::testing::Values(PairPath::Table, PairPath::Avx512),
+                         ::testing::Values(PairPath::Table, PairPath::Avx2, PairPath::Avx512),
                          [](const auto& info) {
-                             return std::string(info.param == PairPath::Table ? "table" : "avx512");
+                             return std::string(info.param == PairPath::Table  ? "table"
+                                                : info.param == PairPath::Avx2 ? "avx2"
+                                                                               : "avx512");
                          });
 
 } // namespace

@@ -17,3 +17,8 @@ expect "Khi-deux des numéros : "
 # The first click draws 1 and 2: two hits.
 first=$("$1" -n 1 --format csv 1 2 3 4 5 6)
 grep -qx "hits.2.observed,1" <<<"$first" || { echo "first draw: $first" >&2; exit 1; }
+# The README's message for a bad line, as a script greps for it.
+status=0
+bad=$("$1" -n 1 4.5 2>&1) || status=$?
+[ "$status" -eq 2 ] && grep -qxF "'4.5' n'est pas une valeur entière correcte." <<<"$bad" ||
+    { echo "bad line (status $status): $bad" >&2; exit 1; }

@@ -17,7 +17,8 @@ namespace Numtools {
 /// exact binary value is rounded to 18 significant digits, then to the picture's places,
 /// halves away from zero both times. Not-a-number gives "NAN", the infinities "INF" and
 /// "-INF", whatever the picture. A picture longer than FormatFloatMaxPictureLength raises
-/// Numtools::Exception.
+/// Numtools::Exception, and so does a text for which no memory is found. Beyond the room
+/// for its text, a call takes a few bytes whatever the picture's length.
 NUMTOOLS_RUNTIME_EXPORT QString FormatFloat(QStringView picture, long double value,
                                             const FormatSettings& settings);
 

@@ -74,6 +74,11 @@ Q_ENUM_NS(THelpType)
 /// (8K UHD is 7680 pixels across), and a form of 8192 x 8192 still paints in 256 MB.
 inline constexpr int MaxExtent = 8192;
 
+/// The prefix of a class's Q_CLASSINFO that gives a whole-number property the range a
+/// stored layout may set: Q_CLASSINFO("Range.Decimals", "0 65535"), the least and the
+/// largest value apart by a space. A property without one takes any value of its type.
+inline constexpr char RangeInfo[] = "Range.";
+
 /// Size with each side cut to MaxExtent.
 inline QSize BoundedExtent(QSize size) {
     return size.boundedTo(QSize(MaxExtent, MaxExtent));

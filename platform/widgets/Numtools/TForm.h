@@ -44,7 +44,10 @@ public:
     ///@}
     ///@{
     /// Fits the client area to the extent of the components, up to ControlTypes::MaxExtent
-    /// each way, and keeps it there: the window can be neither resized nor maximised.
+    /// each way, and keeps it there: the window can be neither resized nor maximised. Where
+    /// it is maximised all the same (a title bar's button that ignores the window's limits,
+    /// or code), it takes the size that the display asks, the components in their places,
+    /// and its own size again once the display has restored it; full-screen, it keeps it.
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool Value);
     ///@}
@@ -75,7 +78,7 @@ protected:
     /// tab order that takes the focus.
     void showEvent(QShowEvent* Event) override;
     /// On the first activation, once the window manager has placed the frame: keeps the
-    /// window on the screen again.
+    /// window on the screen again. Follows the window's state (see AutoSize()).
     bool event(QEvent* Event) override;
 
 private:
@@ -84,6 +87,7 @@ private:
     [[noreturn]] void MissingComponent(const char* Name, const QMetaObject& Class) const;
     void FitToComponents();
     void KeepOnScreen();
+    void WindowStateRequested(Qt::WindowState State);
 
     QString FLayoutName;
     QList<QPointer<QWidget>> FTabOrder;

@@ -23,8 +23,13 @@ namespace Numtools {
 ///
 /// Components are created in stored order as children of the form and their properties
 /// assigned in stored order, so that a property may depend on one assigned before it.
-/// Besides the components' published properties, every component takes Left, Top, Width,
-/// Height, Name, Enabled, TabStop, TabOrder, the Font.* group, and AccessibleName and
+/// The components' published properties are their writable Qt properties with a capitalised
+/// name (Caption, Mask, OnClick); Qt's own (minimumWidth, objectName, visible) are unknown
+/// to a layout. A whole-number property takes the range its class gives it
+/// (ControlTypes::RangeInfo), or else that of its type; an event takes a public slot of the
+/// form (TNotifyEvent::Find). Besides them, every component takes Left, Top, Width,
+/// Height, Name (a name as a component line gives one, not taken by another component),
+/// Enabled, TabStop, TabOrder, the Font.* group, and AccessibleName and
 /// AccessibleDescription, what assistive technology says of it. Font.Name is the family
 /// as stored; which face draws a family this machine lacks is the program's choice
 /// (QFont::insertSubstitution), or Qt's fallback.
@@ -34,15 +39,19 @@ namespace Numtools {
 /// blanks and a comment, is skipped.
 ///
 /// Limits, each a fault of the line that passes it: lines of MaxLineLength characters at
-/// most; Left and Top from 0 to MaxPosition; Width and Height from 0 to
-/// ControlTypes::MaxExtent, which also bounds what AutoSize reaches; Font.Height from
-/// -MaxFontHeight to MaxFontHeight, not 0. A list holds strings, numbers and names, never
-/// a list.
+/// most; MaxComponents components besides the form; Left and Top from 0 to MaxPosition; Width and
+/// Height from 0 to ControlTypes::MaxExtent, which also bounds what AutoSize reaches; Font.Height
+/// from -MaxFontHeight to MaxFontHeight, not 0. A list holds strings, numbers and names, never a
+/// list.
 class NUMTOOLS_EXPORT TLayoutReader {
 public:
     /// The longest line, in UTF-16 code units: far more than any caption or list a form
     /// shows, and little enough that laying out its text stays quick.
     static constexpr int MaxLineLength = 65536;
+    /// The most components a layout creates besides the form: far more than a window shows,
+    /// and few enough that Qt, which paints a widget's children one stack frame a sibling,
+    /// paints them all within the stack.
+    static constexpr int MaxComponents = 1024;
     /// The largest Left and Top: a place anywhere on a desktop of several screens.
     static constexpr int MaxPosition = 32767;
     /// The largest character height (Font.Height below 0) or cell height (above 0), in

@@ -17,7 +17,9 @@ public:
     /// An unbound event.
     TNotifyEvent() = default;
 
-    /// The method `Name(QObject*)` of Target; an unbound event when Target has none.
+    /// The public slot `void Name(QObject*)` of Target; an unbound event when Target has
+    /// none (a signal, a private or protected slot or another method of that name binds
+    /// nothing).
     static TNotifyEvent Find(QObject& Target, const QString& Name);
 
     /// Whether a handler is bound and its target still exists.

@@ -11,3 +11,7 @@
 // where WAYLAND_DISPLAY or XDG_SESSION_TYPE names it, then X11 at DISPLAY. Gives the
 // reason in one line ("cannot open display :99"), or nullopt when a display opens.
 std::optional<QString> DisplayProblem();
+
+// Where no display opens, says why in one line on stderr, "<Program>: <reason>", and gives
+// true: the caller then exits with EXIT_FAILURE before it builds its application object.
+bool ReportDisplayProblem(const char* Program);

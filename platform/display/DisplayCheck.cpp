@@ -8,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QPluginLoader>
 #include <QStringList>
+#include <cstdio>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -122,4 +123,11 @@ std::optional<QString> DisplayProblem() {
         problems << *problem;
     }
     return problems.join(QStringLiteral("; "));
+}
+
+bool ReportDisplayProblem(const char* Program) {
+    const std::optional<QString> problem = DisplayProblem();
+    if (problem)
+        std::fprintf(stderr, "%s: %s\n", Program, qPrintable(*problem));
+    return problem.has_value();
 }
