@@ -4,9 +4,9 @@
 // --bets (full lines, and a million empty lines before one bet), the bet file (six lines and
 // a long rest of a line) and the report of --resume (1,000 bets). Each shows its bytes per
 // second and its seconds per megabyte (s_per_MB).
-#include "InputFile.h"
-#include "ResumeReport.h"
-#include "SimReport.h"
+#include "cli/InputFile.h"
+#include "report/ResumeReport.h"
+#include "report/SimReport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,8 +3,8 @@
 // Reads any text as --resume reads a saved report: it is either refused with a reason (the
 // program's exit status 2) or resumed, and a report resumed, written and read again is the
 // same report.
-#include "ResumeReport.h"
-#include "SimReport.h"
+#include "report/ResumeReport.h"
+#include "report/SimReport.h"
 
 #include <Numtools/Exception.h>
 #include <QByteArray>

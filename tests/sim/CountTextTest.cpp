@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
-#include "CountText.h"
+#include "cli/CountText.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
-#include "DrawRunner.h"
-#include "DrawTally.h"
-#include "SimReport.h"
+#include "engine/DrawRunner.h"
+#include "engine/DrawTally.h"
+#include "report/SimReport.h"
 
 #include <array>
 #include <cmath>

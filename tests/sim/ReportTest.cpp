@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
-#include "DrawRunner.h"
 #include "QStringPrinter.h"
-#include "SimReport.h"
-#include "Statistics.h"
+#include "engine/DrawRunner.h"
+#include "report/SimReport.h"
+#include "stats/Statistics.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,0 +1,747 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
+// SPDX-License-Identifier: MIT
+// loto-sim: many of the window's draws at once, counted for one bet beside the exact odds.
+#include "BetLines.h"
+#include "cli/CountText.h"
+#include "cli/InputFile.h"
+#include "cli/ProgressLine.h"
+#include "count/BetsTally.h"
+#include "count/DrawDump.h"
+#include "count/FullCycle.h"
+#include "engine/ComputePath.h"
+#include "engine/DrawRunner.h"
+#include "engine/UsableProcessors.h"
+#include "report/Plot.h"
+#include "report/ResumeReport.h"
+#include "report/SimReport.h"
+
+#include <Numtools/Exception.h>
+#include <Numtools/MessageText.h>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTranslator>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <future>
+#include <malloc.h>
+#include <new>
+#include <pthread.h>
+#include <sys/resource.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
+#include <utility>
+
+using Numtools::EConvertError;
+
+namespace {
+
+constexpr int OutputLost = 1;
+constexpr int UsageError = 2;
+constexpr int OutOfResources = 3;
+
+constexpr std::uint64_t MaxWorkers = 1024;
+// A worker's stack: its frames are a few kilobytes deep. The default of 8 MiB a thread
+// would ask for gigabytes of address space on many cores.
+constexpr std::size_t WorkerStackBytes = std::size_t{1} << 20;
+
+std::atomic<bool> StopRequested{false};
+std::atomic<int> StopSignal{0}; // the first signal that asked to stop
+
+extern "C" void OnStopSignal(int signal) {
+    int none = 0;
+    StopSignal.compare_exchange_strong(none, signal, std::memory_order_relaxed);
+    StopRequested.store(true, std::memory_order_relaxed);
+}
+
+// The signals that stop the program, blocked while it reads its input (InputWait) and until
+// the run starts.
+sigset_t StopSignals() {
+    sigset_t stops;
+    sigemptyset(&stops);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&stops, signal);
+    return stops;
+}
+
+// SIGINT (Ctrl+C), SIGTERM (timeout, systemd, batch schedulers) and SIGHUP stop the draws;
+// the report of the draws done is written, then the status is 128 + the signal. A second
+// signal, as `timeout` sends to the whole process group, neither ends the program nor cuts
+// a write short; SIGQUIT (Ctrl+\) still ends it at once. A signal the caller ignores (nohup,
+// a shell's background job) stays ignored. Until the input is read the signals are blocked,
+// in every thread: the reads wait for them with the mask given back here, so that a signal
+// ends a read however it falls.
+sigset_t CatchStopSignals() {
+    sigset_t unblocked;
+    const sigset_t stops = StopSignals();
+    pthread_sigmask(SIG_BLOCK, &stops, &unblocked);
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction inherited {};
+        if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN)
+            sigaction(signal, &action, nullptr);
+    }
+    return unblocked;
+}
+
+// The stop signals reach the run's threads; a signal that came while the input was read,
+// between two reads, stops the run at once.
+void LetStopSignalsIn(const sigset_t& unblocked) {
+    pthread_sigmask(SIG_SETMASK, &unblocked, nullptr);
+}
+
+const char* SignalName(int signal) {
+    return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "SIGHUP";
+}
+
+// Standard streams the caller closed (`>&-`): each is held by /dev/null opened the wrong way,
+// so that every use of it fails with EBADF rather than a file opened later taking its place
+// and its output.
+bool StandardOutputClosed = false;
+
+void HoldClosedStandardStreams() {
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(stream, F_GETFD) >= 0 || errno != EBADF)
+            continue;
+        const int held = ::open("/dev/null", stream == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        if (held >= 0 && held != stream) {
+            ::dup2(held, stream);
+            ::close(held);
+        }
+        StandardOutputClosed = StandardOutputClosed || stream == STDOUT_FILENO;
+    }
+}
+
+// The reason standard output lost a write.
+QString StandardOutputFault(int error) {
+    return StandardOutputClosed ? QStringLiteral("la sortie standard est fermée")
+                                : QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Writes the text to standard output; false (errno set) when any of it is lost.
+bool WriteOut(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    const auto size = static_cast<std::size_t>(bytes.size());
+    const bool written = std::fwrite(bytes.constData(), 1, size, stdout) == size;
+    return std::fflush(stdout) == 0 && written;
+}
+
+void Print(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+// How the input is waited for: the stop signals end every wait.
+InputWait Waiting;
+
+struct UsageFault {
+    QString Message;
+};
+
+// One line naming the fault and where to look, as command-line tools do.
+int UsageFailure(const QString& message) {
+    Print(stderr, QStringLiteral("loto-sim : %1\nEssayez « loto-sim --help ».\n").arg(message));
+    return UsageError;
+}
+
+// An option as typed: "-n" or "--draws".
+QString Dashed(const QString& name) {
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+// The parser's fault in French. Its own texts are English and untranslated; those it is
+// known to give are put in French, any other is passed on as it is.
+QString ParserFault(const QCommandLineParser& parser) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        QStringList typed;
+        for (const QString& name : unknown)
+            typed << Dashed(name);
+        return (unknown.size() == 1 ? QStringLiteral("option inconnue : %1")
+                                    : QStringLiteral("options inconnues : %1"))
+            .arg(typed.join(QStringLiteral(", ")));
+    }
+    const QString text = parser.errorText();
+    const auto named = QRegularExpression(QStringLiteral("^(Missing|Unexpected) value after "
+                                                         "'(?:--?)?([^']*)'\\.$"))
+                           .match(text);
+    if (named.hasMatch() && named.captured(1) == u"Missing")
+        return QStringLiteral("%1 demande une valeur").arg(Dashed(named.captured(2)));
+    if (named.hasMatch())
+        return QStringLiteral("%1 ne prend pas de valeur").arg(Dashed(named.captured(2)));
+    return text;
+}
+
+// An option given twice is refused rather than one of its values silently dropped.
+// Options are named by their long name, whichever name was typed.
+QString RepeatedOption(const QCommandLineParser& parser, const QList<QCommandLineOption>& options) {
+    const auto longName = [&](const QString& typed) {
+        for (const QCommandLineOption& option : options) {
+            if (option.names().contains(typed))
+                return option.names().last();
+        }
+        return typed; // --help and --version, whose short names are the parser's own
+    };
+    QStringList seen;
+    for (const QString& typed : parser.optionNames()) {
+        const QString name = typed == u"h"   ? QStringLiteral("help")
+                             : typed == u"v" ? QStringLiteral("version")
+                                             : longName(typed);
+        if (seen.contains(name))
+            return QStringLiteral("--%1 est donnée deux fois").arg(name);
+        seen << name;
+    }
+    return {};
+}
+
+// The few words of Qt's own in the help, in French like the rest, whatever translations of Qt
+// the system has.
+class HelpInFrench : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* = nullptr,
+                      int = -1) const override {
+        if (qstrcmp(context, "QCommandLineParser") != 0)
+            return {};
+        static const std::pair<const char*, const char*> French[] = {
+            {"Usage: %1", "Utilisation : %1"},
+            {"Options:", "Options :"},
+            {"Arguments:", "Arguments :"},
+        };
+        for (const auto& [english, french] : French) {
+            if (qstrcmp(source, english) == 0)
+                return QString::fromUtf8(french);
+        }
+        return {};
+    }
+};
+
+QString HelpEpilogue() {
+    return QStringLiteral(
+        "\nStatut de sortie :\n"
+        "  0            terminé\n"
+        "  1            sortie perdue : le rapport, l'aide, la version, le graphique ou les "
+        "tirages (--dump) n'ont pas pu être écrits\n"
+        "  2            usage incorrect, pari incorrect, fichier de pari illisible ou trop long, "
+        "ou rapport que --resume ne peut reprendre\n"
+        "  3            mémoire insuffisante, fils d'exécution impossibles à lancer, ou trop peu "
+        "de descripteurs de fichiers pour --plot\n"
+        "  129 130 143  arrêté par SIGHUP, SIGINT ou SIGTERM : le rapport partiel est écrit "
+        "(rien pendant la lecture)\n"
+        "\nExemples :\n"
+        "  loto-sim -n 1e7 7 14 21 28 35 42\n"
+        "      dix millions de tirages comptés pour le pari 7 14 21 28 35 42\n"
+        "  loto-sim --bet-file pari.txt --format json --plot pari.svg\n"
+        "      le pari du fichier, le rapport en JSON et son graphique\n");
+}
+
+std::uint64_t WholeNumber(const QString& text, const QString& option, std::uint64_t max) {
+    const CountText count = ReadCount(text, max);
+    switch (count.Error) {
+    case CountText::Fault::None:
+        return count.Value;
+    case CountText::Fault::NotWhole:
+        throw UsageFault{QStringLiteral("--%1 compte des tirages entiers : « %2 » n'est pas entier")
+                             .arg(option, text)};
+    case CountText::Fault::TooLarge:
+        throw UsageFault{QStringLiteral("--%1 vaut au plus %2 : « %3 » est trop grand")
+                             .arg(option, Spelled(max), text)};
+    case CountText::Fault::NotANumber:
+        break;
+    }
+    throw UsageFault{QStringLiteral("valeur incorrecte pour --%1 : « %2 »").arg(option, text)};
+}
+
+// The bet lines, at most six, from the arguments or the first six lines of a file.
+QStringList BetLinesFrom(const QCommandLineParser& parser) {
+    const QStringList arguments = parser.positionalArguments();
+    if (!parser.isSet("bet-file")) {
+        if (arguments.size() > MaxBetLines)
+            throw UsageFault{QStringLiteral("au plus %1 lignes de pari, %2 données")
+                                 .arg(MaxBetLines)
+                                 .arg(arguments.size())};
+        return arguments;
+    }
+    if (!arguments.isEmpty())
+        throw UsageFault{QStringLiteral("un pari en arguments ou --bet-file, pas les deux")};
+    const QString fileName = parser.value("bet-file");
+    const QStringList lines = ReadBetFile(fileName, Waiting);
+    if (lines.isEmpty())
+        Print(stderr, QStringLiteral("loto-sim : le pari lu %1 est vide : seuls les numéros "
+                                     "tirés sont comptés\n")
+                          .arg(InputSource(fileName)));
+    return lines;
+}
+
+[[noreturn]] void FailResuming(const QString& fileName, const QString& reason) {
+    throw std::runtime_error(QStringLiteral("loto-sim : impossible de reprendre « %1 » : %2")
+                                 .arg(fileName, reason)
+                                 .toStdString());
+}
+
+// The report of --resume, read as hostile input: bounded, and every fault one line.
+SimReport ResumeFrom(const QString& fileName) {
+    try {
+        return ReadResumeReport(ReadInput(fileName, MaxResumeBytes, Waiting));
+    } catch (const EConvertError& error) {
+        FailResuming(fileName, BetFaultText(error));
+    } catch (const std::runtime_error& error) {
+        FailResuming(fileName, QString::fromUtf8(error.what()));
+    }
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+int DumpLost(const QString& fileName) {
+    if (fileName == u"-")
+        Print(stderr, QStringLiteral("loto-sim : impossible d'écrire les tirages sur la sortie "
+                                     "standard : %1\n")
+                          .arg(StandardOutputFault(errno)));
+    else
+        Print(stderr,
+              QStringLiteral("loto-sim : impossible d'écrire les tirages dans « %1 » : %2\n")
+                  .arg(fileName, QString::fromLocal8Bit(std::strerror(errno))));
+    return OutputLost;
+}
+
+std::uint64_t PeakMemoryBytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<std::uint64_t>(usage.ru_maxrss) * 1024;
+}
+
+// Runs the job on its own thread; meanwhile a terminal sees a progress line on stderr.
+template <class Job>
+auto WithProgress(Job job, std::atomic<std::uint64_t>& stepsDone, double totalSteps, bool quiet) {
+    auto result = std::async(std::launch::async, std::move(job));
+    if (quiet || !isatty(STDERR_FILENO) || totalSteps <= 0)
+        return result.get();
+    const auto start = std::chrono::steady_clock::now();
+    bool shown = false;
+    while (result.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready) {
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double done = static_cast<double>(stepsDone.load(std::memory_order_relaxed));
+        const double fraction = done / totalSteps;
+        const double rate = done / StepsPerDraw / seconds;
+        const double left = fraction > 0 ? seconds * (1 - fraction) / fraction : 0;
+        Print(stderr, u'\r' + ProgressLine(fraction, rate, left) + QStringLiteral("\x1b[K"));
+        shown = true;
+    }
+    if (shown)
+        Print(stderr, QStringLiteral("\r\x1b[K"));
+    return result.get();
+}
+
+int Run(QCommandLineParser& parser) {
+    const QString format = parser.value("format");
+    if (format != u"table" && format != u"csv" && format != u"json")
+        throw UsageFault{
+            QStringLiteral("format inconnu : « %1 » (table, csv ou json)").arg(format)};
+    const bool fullCycle = parser.isSet("full-cycle");
+    if (fullCycle && parser.isSet("draws"))
+        throw UsageFault{QStringLiteral("--full-cycle compte tout le cycle : pas de --draws")};
+    const QString plotFile = parser.value("plot");
+    QSize plotSize;
+    if (parser.isSet("plot")) {
+        if (!IsPlotFileName(plotFile))
+            throw UsageFault{QStringLiteral("--plot écrit un fichier .svg ou .png")};
+        const auto size = QRegularExpression(QStringLiteral("^(\\d{2,5})x(\\d{2,5})$"))
+                              .match(parser.value("plot-size"));
+        if (!size.hasMatch())
+            throw UsageFault{
+                QStringLiteral("taille de graphique incorrecte : « %1 » (LARGEURxHAUTEUR)")
+                    .arg(parser.value("plot-size"))};
+        plotSize = QSize(size.captured(1).toInt(), size.captured(2).toInt());
+        if (plotSize.width() > MaxPlotSide || plotSize.height() > MaxPlotSide)
+            throw UsageFault{
+                QStringLiteral("--plot-size vaut au plus %1x%1 : « %2 » est trop grand")
+                    .arg(MaxPlotSide)
+                    .arg(parser.value("plot-size"))};
+        // Found before the run rather than after it.
+        if (!PlotFitsInMemory(plotFile, plotSize)) {
+            Print(stderr, QStringLiteral("loto-sim : mémoire insuffisante pour un graphique de "
+                                         "%1 × %2 pixels (--plot-size)\n")
+                              .arg(plotSize.width())
+                              .arg(plotSize.height()));
+            return OutOfResources;
+        }
+    }
+
+    SimReport report;
+    report.StartState =
+        static_cast<std::uint32_t>(WholeNumber(parser.value("state"), "state", 0xFFFFFFFFu));
+    report.Skip = WholeNumber(parser.value("skip"), "skip", MaxRunDraws);
+    report.RequestedDraws = WholeNumber(parser.value("draws"), "draws", MaxRunDraws);
+    RunSettings settings;
+    settings.Workers =
+        static_cast<unsigned>(WholeNumber(parser.value("threads"), "threads", MaxWorkers));
+    if (settings.Workers == 0)
+        throw UsageFault{QStringLiteral("--threads demande au moins 1")};
+    if (parser.isSet("bets")) {
+        if (parser.isSet("bet-file") || !parser.positionalArguments().isEmpty())
+            throw UsageFault{QStringLiteral("des paris par --bets, ou un pari en arguments ou "
+                                            "--bet-file, pas les deux")};
+        if (fullCycle || parser.isSet("dump"))
+            throw UsageFault{
+                QStringLiteral("--bets compte des tirages de --draws : pas de %1")
+                    .arg(fullCycle ? QStringLiteral("--full-cycle") : QStringLiteral("--dump"))};
+        report.Bets = ReadBetsFile(parser.value("bets"), Waiting);
+    } else {
+        report.BetLines = BetLinesFrom(parser);
+    }
+    const bool quiet = parser.isSet("quiet");
+
+    // A saved report goes on from its end: its bet, start and skip are the run's.
+    std::optional<DrawTally> resumedCounts;
+    std::optional<TDraw> resumedLast;
+    std::uint32_t resumedState = 0;
+    if (parser.isSet("resume")) {
+        for (const char* option : {"state", "skip", "bets", "bet-file", "full-cycle"}) {
+            if (parser.isSet(option))
+                throw UsageFault{
+                    QStringLiteral("--resume reprend le rapport tel quel : pas de --%1")
+                        .arg(option)};
+        }
+        if (!parser.positionalArguments().isEmpty())
+            throw UsageFault{QStringLiteral("--resume reprend le pari du rapport : pas de pari "
+                                            "en arguments")};
+        const SimReport resumed = ResumeFrom(parser.value("resume"));
+        if (resumed.Bets && parser.isSet("dump"))
+            throw UsageFault{QStringLiteral("un rapport de --bets se poursuit sans --dump")};
+        if (report.RequestedDraws > MaxRunDraws - resumed.Counts.Draws())
+            throw UsageFault{QStringLiteral("--resume et --draws comptent au plus %1 tirages en "
+                                            "tout")
+                                 .arg(Spelled(MaxRunDraws))};
+        report.StartState = resumed.StartState;
+        report.Skip = resumed.Skip;
+        report.SkippedDraws = resumed.SkippedDraws;
+        report.BetLines = resumed.BetLines;
+        report.Bets = resumed.Bets;
+        resumedCounts = resumed.Counts;
+        resumedLast = resumed.LastDraw;
+        resumedState = resumed.EndState;
+    }
+
+    // A bad line stops everything before the first draw, with the window's message.
+    report.Bet = ReadBetLines(report.BetLines);
+    const HitTable hits = HitTableOf(report.Bet);
+
+    LetStopSignalsIn(Waiting.Unblocked);
+
+    // The dump is opened before the first draw, so that a file that cannot be written costs
+    // no run. "-" is standard output, before the report.
+    const QString dumpFile = parser.value("dump");
+    std::unique_ptr<std::FILE, FileCloser> dump;
+    if (parser.isSet("dump")) {
+        if (fullCycle)
+            throw UsageFault{QStringLiteral("--dump écrit les tirages de --draws : pas de "
+                                            "--full-cycle")};
+        if (dumpFile == u"-") {
+            const int output = StandardOutputClosed ? -1 : ::dup(STDOUT_FILENO);
+            dump.reset(output < 0 ? nullptr : ::fdopen(output, "wb"));
+            if (!dump && output >= 0)
+                ::close(output);
+        } else {
+            dump.reset(std::fopen(QFile::encodeName(dumpFile).constData(), "wb"));
+        }
+        if (!dump)
+            return DumpLost(dumpFile);
+    }
+
+    std::atomic<std::uint64_t> stepsDone{0};
+    settings.Stop = &StopRequested;
+    settings.StepsDone = &stepsDone;
+
+    const auto started = std::chrono::steady_clock::now();
+    std::uint32_t state = resumedCounts ? resumedState : report.StartState;
+    const std::uint64_t drawsBefore = resumedCounts ? resumedCounts->Draws() : 0;
+    bool complete = true;
+    if (report.Skip != 0 && !resumedCounts) {
+        const RunResult<DrawTally> skipped =
+            WithProgress([&] { return RunDraws(state, report.Skip, DrawTally(hits), settings); },
+                         stepsDone, static_cast<double>(report.Skip) * StepsPerDraw, quiet);
+        state = skipped.EndState;
+        complete = skipped.Complete;
+        report.SkippedDraws = skipped.Draws;
+    }
+    report.Counts = DrawTally(hits);
+    report.EndState = state;
+    if (fullCycle)
+        report.RequestedDraws = 0;
+    if (complete && fullCycle) {
+        stepsDone = 0;
+        FullCycle cycle = WithProgress([&] { return RunFullCycle(state, hits, settings); },
+                                       stepsDone, 4294967296.0, quiet);
+        complete = cycle.Complete;
+        report.Counts = cycle.PeriodCounts;
+        report.EndState = cycle.EndState;
+        if (complete) {
+            cycle.Facts.Seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            cycle.Facts.MemoryBytes = PeakMemoryBytes();
+            report.Cycle = cycle.Facts;
+            report.RequestedDraws = cycle.Facts.Period;
+        }
+    } else if (complete && dump) {
+        stepsDone = 0;
+        const DumpResult dumped = WithProgress(
+            [&] {
+                return DumpDraws(state, report.RequestedDraws, report.Skip + drawsBefore + 1,
+                                 DrawTally(hits), dump.get(), &StopRequested, &stepsDone);
+            },
+            stepsDone, static_cast<double>(report.RequestedDraws) * StepsPerDraw, quiet);
+        if (!dumped.Written)
+            errno = dumped.Error;
+        if (!dumped.Written || std::fclose(dump.release()) != 0)
+            return DumpLost(dumpFile);
+        report.Counts = dumped.Run.Counts;
+        report.LastDraw = dumped.Run.LastDraw;
+        report.EndState = dumped.Run.EndState;
+        complete = dumped.Run.Complete;
+    } else if (complete && report.Bets) {
+        stepsDone = 0;
+        std::vector<HitTable> tables;
+        for (const BetCounts& bet : *report.Bets)
+            tables.push_back(HitTableOf(bet.Bet));
+        const RunResult<BetsTally> run = WithProgress(
+            [&] { return RunDraws(state, report.RequestedDraws, BetsTally(tables), settings); },
+            stepsDone, static_cast<double>(report.RequestedDraws) * StepsPerDraw, quiet);
+        report.Counts = run.Counts.Shared();
+        for (std::size_t b = 0; b < report.Bets->size(); ++b) {
+            // Added to a resumed report's hits.
+            std::array<std::uint64_t, 7>& hits = (*report.Bets)[b].Hits;
+            for (std::size_t k = 0; k < hits.size(); ++k)
+                hits[k] += run.Counts.HitsOf(b)[k];
+        }
+        report.LastDraw = run.LastDraw;
+        report.EndState = run.EndState;
+        complete = run.Complete;
+    } else if (complete) {
+        stepsDone = 0;
+        const RunResult<DrawTally> run = WithProgress(
+            [&] { return RunDraws(state, report.RequestedDraws, DrawTally(hits), settings); },
+            stepsDone, static_cast<double>(report.RequestedDraws) * StepsPerDraw, quiet);
+        report.Counts = run.Counts;
+        report.LastDraw = run.LastDraw;
+        report.EndState = run.EndState;
+        complete = run.Complete;
+    }
+    report.Partial = !complete;
+    if (resumedCounts) {
+        // The saved run's last draw and the first one drawn now are successive too.
+        if (resumedLast && report.LastDraw) {
+            Numtools::RandomGenerator first(resumedState);
+            resumedCounts->AddSuccession(*resumedLast, Draw(first));
+        }
+        *resumedCounts += report.Counts;
+        report.Counts = *resumedCounts;
+        if (!report.LastDraw)
+            report.LastDraw = resumedLast;
+        report.RequestedDraws += drawsBefore;
+    }
+
+    bool lost = false;
+    if (!WriteOut(format == u"csv"    ? CsvReport(report)
+                  : format == u"json" ? JsonReport(report)
+                                      : TableReport(report))) {
+        Print(stderr, QStringLiteral("loto-sim : impossible d'écrire le rapport sur la sortie "
+                                     "standard : %1\n")
+                          .arg(StandardOutputFault(errno)));
+        lost = true;
+    }
+    // A stopped run's chart is that of the draws done, and says so; it is written even where
+    // the report was lost.
+    if (parser.isSet("plot")) {
+        const QString error = WritePlot(report, plotFile, plotSize);
+        if (!error.isEmpty()) {
+            Print(stderr, QStringLiteral("loto-sim : %1\n").arg(error));
+            lost = true;
+        }
+    }
+    if (lost)
+        return OutputLost;
+    return complete ? 0 : 128 + StopSignal.load();
+}
+
+// Threads that ask for little address space: small stacks, and one malloc arena for all
+// (the workers hardly allocate; an arena each would reserve 64 MiB a thread).
+void LimitThreadMemory() {
+    mallopt(M_ARENA_MAX, 1);
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) == 0) {
+        pthread_attr_setstacksize(&attributes, WorkerStackBytes);
+        pthread_setattr_default_np(&attributes);
+        pthread_attr_destroy(&attributes);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    HoldClosedStandardStreams();
+    LimitThreadMemory();
+    Waiting.Unblocked = CatchStopSignals();
+    Waiting.Stop = &StopRequested;
+    QCoreApplication::setApplicationName(QStringLiteral("loto-sim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(LOTO_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Simule de nombreux tirages du Loto pour un pari et les compare aux chances exactes.\n"
+        "Chaque ligne de pari est lue comme le lit la fenêtre ; au plus six lignes."));
+    const QCommandLineOption help({"h", "help"}, QStringLiteral("Affiche cette aide."));
+    const QCommandLineOption version({"v", "version"}, QStringLiteral("Affiche la version."));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addPositionalArgument(QStringLiteral("NUMBER"),
+                                 QStringLiteral("Une ligne du pari (au plus six)."),
+                                 QStringLiteral("[NUMBER...]"));
+    const QList<QCommandLineOption> options{
+        {{"n", "draws"},
+         QStringLiteral("Nombre de tirages (1000000 par défaut, au plus 1e18) : 1000000, "
+                        "1_000_000, 1e6..."),
+         QStringLiteral("N"),
+         QStringLiteral("1000000")},
+        {"state",
+         QStringLiteral("État du générateur avant le premier tirage (0 par défaut, "
+                        "celui de la fenêtre au démarrage)."),
+         QStringLiteral("S"), QStringLiteral("0")},
+        {"skip", QStringLiteral("Commence comme la fenêtre après K clics (au plus 1e18)."),
+         QStringLiteral("K"), QStringLiteral("0")},
+        {"bet-file",
+         QStringLiteral("Lit le pari dans les six premières lignes du fichier "
+                        "(- : l'entrée standard)."),
+         QStringLiteral("FILE")},
+        {"bets",
+         QStringLiteral("Compte sur les mêmes tirages chaque pari du fichier : un pari par "
+                        "ligne, ses lignes séparées par des virgules (- : l'entrée standard)."),
+         QStringLiteral("FILE")},
+        {"resume",
+         QStringLiteral("Reprend un rapport JSON de loto-sim à son état final et ajoute "
+                        "--draws tirages : le rapport est celui d'un seul passage."),
+         QStringLiteral("REPORT")},
+        {"format", QStringLiteral("Sortie : table, csv ou json."), QStringLiteral("FORMAT"),
+         QStringLiteral("table")},
+        {"plot", QStringLiteral("Écrit le graphique des bons numéros (.svg ou .png)."),
+         QStringLiteral("FILE")},
+        {"plot-size", QStringLiteral("Taille du graphique en pixels (800x500 par défaut)."),
+         QStringLiteral("WxH"), QStringLiteral("800x500")},
+        {{"j", "threads"},
+         QStringLiteral("Nombre de cœurs utilisés (par défaut, tous ceux que le processus peut "
+                        "utiliser)."),
+         QStringLiteral("N"),
+         QString::number(UsableProcessors())},
+        {"dump",
+         QStringLiteral("Écrit chaque tirage dans le fichier, en CSV : rang, état du "
+                        "générateur avant lui, ses six numéros dans l'ordre tiré, bons "
+                        "numéros (sur un seul cœur)."),
+         QStringLiteral("FILE")},
+        {{"q", "quiet"}, QStringLiteral("Pas de ligne d'avancement, même sur un terminal.")},
+        {"full-cycle", QStringLiteral("Tout ce que le générateur peut tirer : première "
+                                      "répétition, cycle, combinaisons tirées.")},
+    };
+    parser.addOptions(options);
+
+    // Each argument as it stands: a byte-order mark before a bet line is part of the line.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QStringDecoder(QStringDecoder::System,
+                                    QStringDecoder::Flag::Stateless |
+                                        QStringDecoder::Flag::ConvertInitialBom)(argv[i]);
+    const bool parsed = parser.parse(arguments);
+    // Without them Qt's platform plugin cannot be loaded, and Qt aborts.
+    if (parsed && parser.isSet("plot") && !parser.isSet(help) && !parser.isSet(version)) {
+        if (const int free = FreeDescriptors(PlotDescriptors); free < PlotDescriptors) {
+            Print(stderr, QStringLiteral("loto-sim : trop peu de descripteurs de fichiers libres "
+                                         "pour --plot : %1, il en faut %2 (ulimit -n)\n")
+                              .arg(free)
+                              .arg(PlotDescriptors));
+            return OutOfResources;
+        }
+    }
+    // Text in a picture needs a QGuiApplication; without --plot Qt Core is enough.
+    const std::unique_ptr<QCoreApplication> application =
+        parsed && parser.isSet("plot") ? MakePlotApplication(argc, argv)
+                                       : std::make_unique<QCoreApplication>(argc, argv);
+    const QString misuse = parsed ? RepeatedOption(parser, options) : ParserFault(parser);
+    if (!misuse.isEmpty())
+        return UsageFailure(misuse);
+    // Help and version are output like the report: lost, they are an error.
+    const auto show = [](const QString& text, const QString& what) {
+        if (WriteOut(text))
+            return 0;
+        Print(stderr, QStringLiteral("loto-sim : impossible d'écrire %1 sur la sortie standard : "
+                                     "%2\n")
+                          .arg(what, StandardOutputFault(errno)));
+        return OutputLost;
+    };
+    if (parser.isSet(help)) {
+        HelpInFrench french;
+        QCoreApplication::installTranslator(&french);
+        return show(parser.helpText() + HelpEpilogue(), QStringLiteral("l'aide"));
+    }
+    const PathChoice path = ChoosePath(std::getenv(PathVariable));
+    if (!path.Fault.empty()) {
+        Print(stderr, QStringLiteral("loto-sim : %1\n").arg(QString::fromStdString(path.Fault)));
+        return UsageError;
+    }
+    if (parser.isSet(version))
+        return show(QStringLiteral("loto-sim %1\ncalcul : %2 ; -j par défaut : %3\n")
+                        .arg(QCoreApplication::applicationVersion(),
+                             QString::fromLatin1(NameOf(path.Path)),
+                             QString::number(UsableProcessors())),
+                    QStringLiteral("la version"));
+    try {
+        return Run(parser);
+    } catch (const UsageFault& fault) {
+        return UsageFailure(fault.Message);
+    } catch (const EConvertError& error) {
+        // A bet line is quoted as the window's error box quotes it: control characters
+        // written out, never sent to the terminal.
+        Print(stderr, BetFaultText(error) + u'\n');
+        return UsageError;
+    } catch (const InputFault& fault) {
+        Print(stderr, QStringLiteral("loto-sim : %1\n").arg(QString::fromUtf8(fault.what())));
+        return UsageError;
+    } catch (const InputStopped& stopped) {
+        const int signal = StopSignal.load();
+        Print(stderr, QStringLiteral("loto-sim : arrêté par %1 pendant la lecture %2\n")
+                          .arg(QString::fromLatin1(SignalName(signal)), stopped.Source));
+        return 128 + signal;
+    } catch (const std::bad_alloc&) {
+        std::fputs("loto-sim : mémoire insuffisante\n", stderr);
+        return OutOfResources;
+    } catch (const std::system_error& error) {
+        if (error.code() != std::errc::resource_unavailable_try_again) {
+            Print(stderr,
+                  QStringLiteral("loto-sim : %1\n").arg(QString::fromLocal8Bit(error.what())));
+            return 1;
+        }
+        // The threads were asked for with -j, or are one a core by default.
+        Print(stderr, QStringLiteral("loto-sim : impossible de lancer les %1 fils d'exécution "
+                                     "%2 : %3\n")
+                          .arg(parser.value("threads"),
+                               parser.isSet("threads") ? QStringLiteral("demandés (-j)")
+                                                       : QStringLiteral("(un par cœur ; -j en "
+                                                                        "demande moins)"),
+                               QString::fromLocal8Bit(error.code().message())));
+        return OutOfResources;
+    } catch (const std::runtime_error& error) {
+        Print(stderr, QString::fromUtf8(error.what()) + u'\n');
+        return UsageError;
+    }
+}

@@ -1,0 +1,462 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
+// SPDX-License-Identifier: MIT
+#include "report/SimReport.h"
+
+#include "count/ExactOdds.h"
+
+#include <Numtools/FormatFloat.h>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+
+using Numtools::FormatFloat;
+using Numtools::FormatSettings;
+
+namespace {
+
+// Shares and probabilities are whole-number ratios; printed to the last digit a double holds.
+QString Exact(double value) {
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString Classes(const std::pair<int, int>& pool) {
+    return pool.first == pool.second ? QString::number(pool.first)
+                                     : QStringLiteral("%1-%2").arg(pool.first).arg(pool.second);
+}
+
+// ---- The French table ----
+
+const FormatSettings French{u',', u' ', QStringLiteral("€")};
+
+QString Whole(std::uint64_t value) {
+    return FormatFloat(u"#,##0", static_cast<long double>(value), French);
+}
+
+QString Fraction(const std::optional<double>& value) {
+    return value ? FormatFloat(u"0.0000000000", *value, French) : QStringLiteral("—");
+}
+
+QString Decimal(double value, QStringView picture = u"#,##0.00") {
+    return FormatFloat(picture, value, French);
+}
+
+QString Sigmas(const std::optional<double>& deviation) {
+    return deviation ? FormatFloat(u"+0.00;-0.00;0.00", *deviation, French) : QStringLiteral("—");
+}
+
+// Columns right-aligned under their headings.
+QString Columns(const QStringList& headings, const std::vector<QStringList>& rows) {
+    std::vector<qsizetype> widths;
+    for (const QString& heading : headings)
+        widths.push_back(heading.size());
+    for (const QStringList& row : rows) {
+        for (qsizetype c = 0; c < row.size(); ++c)
+            widths[static_cast<std::size_t>(c)] =
+                std::max(widths[static_cast<std::size_t>(c)], row[c].size());
+    }
+    const auto line = [&](const QStringList& cells) {
+        QStringList padded;
+        for (qsizetype c = 0; c < cells.size(); ++c)
+            padded << cells[c].rightJustified(widths[static_cast<std::size_t>(c)]);
+        return padded.join(QStringLiteral("  ")) + u'\n';
+    };
+    QString text = line(headings);
+    for (const QStringList& row : rows)
+        text += line(row);
+    return text;
+}
+
+// A tail below this is named in the table.
+constexpr double Unlikely = 0.001;
+
+// Four decimals, or two significant digits in scientific notation where four would read 0.
+QString Probability(double p) {
+    return p != 0 && p < 0.0001 ? Decimal(p, u"0.0E-00") : Decimal(p, u"0.0000");
+}
+
+QString TestLine(const QString& what, const std::optional<ChiSquareTest>& test) {
+    if (!test)
+        return QStringLiteral(
+                   "Khi-deux %1 : pas de test, trop peu de tirages attendus par classe\n")
+            .arg(what);
+    QString text = QStringLiteral("Khi-deux %1 : %2 pour %3 degrés de liberté, p = %4, queue "
+                                  "inférieure %5")
+                       .arg(what, Decimal(test->Statistic, u"0.0000"))
+                       .arg(test->DegreesOfFreedom)
+                       .arg(Probability(test->PValue), Probability(test->PValueLower));
+    // Either tail below 0.001 is said in words: too far from the expectation, or too close.
+    if (test->PValue < Unlikely)
+        text += QStringLiteral(", trop irrégulier");
+    else if (test->PValueLower < Unlikely)
+        text += QStringLiteral(", trop uniforme");
+    QStringList pooled;
+    for (const auto& pool : test->Classes) {
+        if (pool.first != pool.second)
+            pooled << Classes(pool);
+    }
+    if (!pooled.isEmpty())
+        text += QStringLiteral(" (classes regroupées : %1)").arg(pooled.join(QStringLiteral(", ")));
+    return text + u'\n';
+}
+
+// Counts of numbers in common beside their exact odds: `what` they are, `counted` what holds
+// them.
+QString OddsTable(const QString& what, const QString& counted, const std::vector<HitRow>& rows) {
+    std::vector<QStringList> cells;
+    for (const HitRow& row : rows)
+        cells.push_back({QString::number(row.Hits), Whole(row.Observed), Fraction(row.Share),
+                         Whole(row.Combinations), Fraction(row.Probability), Decimal(row.Expected),
+                         Sigmas(row.Deviation)});
+    return Columns({what, counted, "Part observée", "Combinaisons", "Probabilité exacte", "Attendu",
+                    "Écart (σ)"},
+                   cells) +
+           QStringLiteral("Combinaisons sur %1 tirages possibles.\n").arg(Whole(AllCombinations));
+}
+
+// A bet's lines, then its table of hits and their test.
+QString BetText(const QStringList& lines, const BetSummary& bet) {
+    // French puts 0 and 1 in the singular.
+    QString text = QStringLiteral("%1 (%2 %3)\n\n")
+                       .arg(lines.join(QStringLiteral(" | ")))
+                       .arg(lines.size())
+                       .arg(lines.size() > 1 ? QStringLiteral("lignes") : QStringLiteral("ligne"));
+    text += OddsTable(QStringLiteral("Bons numéros"), QStringLiteral("Tirages"), bet.Hits);
+    return text + TestLine(QStringLiteral("des bons numéros"), bet.HitTest);
+}
+
+QString Megabytes(std::uint64_t bytes) {
+    return Decimal(static_cast<double>(bytes) / (1024.0 * 1024.0), u"#,##0.0");
+}
+
+// ---- JSON, and CSV flattened from it ----
+
+QJsonValue Number(std::uint64_t value) {
+    return QJsonValue(static_cast<qint64>(value));
+}
+
+QJsonValue Optional(const std::optional<double>& value) {
+    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonValue TestObject(const std::optional<ChiSquareTest>& test) {
+    if (!test)
+        return QJsonValue::Null;
+    QJsonArray classes;
+    for (const auto& pool : test->Classes)
+        classes.append(Classes(pool));
+    return QJsonObject{{"statistic", test->Statistic},
+                       {"degrees_of_freedom", test->DegreesOfFreedom},
+                       {"p_value", test->PValue},
+                       {"p_value_lower", test->PValueLower},
+                       {"classes", classes}};
+}
+
+QJsonArray HitArray(const std::vector<HitRow>& rows) {
+    QJsonArray array;
+    for (const HitRow& row : rows)
+        array.append(QJsonObject{{"k", row.Hits},
+                                 {"observed", Number(row.Observed)},
+                                 {"share", Optional(row.Share)},
+                                 {"combinations", Number(row.Combinations)},
+                                 {"probability", row.Probability},
+                                 {"expected", row.Expected},
+                                 {"deviation", Optional(row.Deviation)}});
+    return array;
+}
+
+// A bet's keys: bet, bet_values, hits and hits_test.
+QJsonObject BetObject(const QStringList& betLines, std::span<const std::int32_t> bet,
+                      const BetSummary& summary) {
+    QJsonArray lines, values;
+    for (const QString& line : betLines)
+        lines.append(line);
+    for (const std::int32_t value : bet)
+        values.append(value);
+    return {{"bet", lines},
+            {"bet_values", values},
+            {"hits", HitArray(summary.Hits)},
+            {"hits_test", TestObject(summary.HitTest)}};
+}
+
+} // namespace
+
+QJsonObject ReportObject(const SimReport& report) {
+    const Summary summary = Summarize(report);
+    QJsonArray numbers;
+    for (const NumberRow& row : summary.Numbers)
+        numbers.append(QJsonObject{{"number", row.Number},
+                                   {"observed", Number(row.Observed)},
+                                   {"share", Optional(row.Share)},
+                                   {"expected", row.Expected},
+                                   {"deviation", Optional(row.Deviation)}});
+    QJsonArray pairs;
+    for (const PairRow& row : summary.Pairs)
+        pairs.append(QJsonObject{{"pair", QStringLiteral("%1-%2").arg(row.First).arg(row.Second)},
+                                 {"observed", Number(row.Observed)},
+                                 {"expected", row.Expected},
+                                 {"deviation", Optional(row.Deviation)}});
+    QJsonObject object{{"program", "loto-sim"},
+                       {"version", LOTO_VERSION},
+                       {"partial", report.Partial},
+                       {"requested_draws", Number(report.RequestedDraws)},
+                       {"draws", Number(report.Counts.Draws())},
+                       {"start_state", Number(report.StartState)},
+                       {"skip", Number(report.Skip)},
+                       {"skipped_draws", Number(report.SkippedDraws)},
+                       {"end_state", Number(report.EndState)},
+                       {"total_combinations", Number(AllCombinations)},
+                       {"numbers", numbers},
+                       {"numbers_test", TestObject(summary.NumberTest)},
+                       {"pairs", pairs},
+                       {"pairs_test", TestObject(summary.PairTest)},
+                       {"successive", HitArray(summary.Successions.Hits)},
+                       {"successive_test", TestObject(summary.Successions.HitTest)}};
+    if (report.LastDraw) {
+        QJsonArray last;
+        for (const std::uint8_t number : *report.LastDraw)
+            last.append(number);
+        object.insert("last_draw", last);
+    } else {
+        object.insert("last_draw", QJsonValue::Null);
+    }
+    if (report.Bets) {
+        QJsonArray bets;
+        for (std::size_t b = 0; b < report.Bets->size(); ++b)
+            bets.append(BetObject((*report.Bets)[b].Lines, (*report.Bets)[b].Bet, summary.Bets[b]));
+        object.insert("bets", bets);
+    } else {
+        const QJsonObject bet = BetObject(report.BetLines, report.Bet, summary.Hits);
+        for (auto item = bet.begin(); item != bet.end(); ++item)
+            object.insert(item.key(), item.value());
+    }
+    if (report.Cycle) {
+        const CycleFacts& cycle = *report.Cycle;
+        object.insert("full_cycle",
+                      QJsonObject{{"first_repeat_after", Number(cycle.FirstRepeatAfter)},
+                                  {"cycle_start", Number(cycle.CycleStart)},
+                                  {"period", Number(cycle.Period)},
+                                  {"combinations_drawn", Number(cycle.CombinationsDrawn)},
+                                  {"most_drawn", Number(cycle.MostDrawn)},
+                                  {"seconds", cycle.Seconds},
+                                  {"memory_bytes", Number(cycle.MemoryBytes)}});
+    }
+    return object;
+}
+
+namespace {
+
+QString Scalar(const QJsonValue& value) {
+    switch (value.type()) {
+    case QJsonValue::Null:
+        return {};
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::String: {
+        // Quoted as CSV quotes a field: a bet line may hold commas or quotes.
+        QString text = value.toString();
+        if (text.contains(u',') || text.contains(u'"') || text.contains(u'\n') ||
+            text != text.trimmed())
+            text = u'"' + text.replace(u'"', QStringLiteral("\"\"")) + u'"';
+        return text;
+    }
+    default: {
+        const QVariant number = value.toVariant();
+        return number.typeId() == QMetaType::Double ? Exact(number.toDouble()) : number.toString();
+    }
+    }
+}
+
+// Rows are named by their JSON path; array items by their "k", "number" or "pair", else by
+// index.
+void Flatten(const QString& key, const QJsonValue& value, QString& csv) {
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto item = object.begin(); item != object.end(); ++item)
+            Flatten(key.isEmpty() ? item.key() : key + u'.' + item.key(), item.value(), csv);
+    } else if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            const QJsonObject item = array[i].toObject();
+            const QString name = item.contains("k") ? QString::number(item["k"].toInteger())
+                                 : item.contains("number")
+                                     ? QString::number(item["number"].toInteger())
+                                 : item.contains("pair") ? item["pair"].toString()
+                                                         : QString::number(i);
+            Flatten(key + u'.' + name, array[i], csv);
+        }
+    } else {
+        csv += key + u',' + Scalar(value) + u'\n';
+    }
+}
+
+} // namespace
+
+BetSummary SummarizeBet(std::span<const std::int32_t> bet, const std::array<std::uint64_t, 7>& hits,
+                        std::uint64_t draws) {
+    BetSummary summary;
+    const double n = static_cast<double>(draws);
+    const std::vector<std::uint64_t> odds = ExactOdds(bet);
+    std::vector<std::uint64_t> observed;
+    std::vector<double> expected;
+    for (std::size_t k = 0; k < odds.size(); ++k) {
+        HitRow row;
+        row.Hits = static_cast<int>(k);
+        row.Observed = hits[k];
+        if (draws != 0)
+            row.Share = static_cast<double>(row.Observed) / n;
+        row.Combinations = odds[k];
+        row.Probability = static_cast<double>(odds[k]) / static_cast<double>(AllCombinations);
+        row.Expected = n * row.Probability;
+        row.Deviation = Deviation(row.Observed, draws, row.Probability);
+        observed.push_back(row.Observed);
+        expected.push_back(row.Expected);
+        summary.Hits.push_back(row);
+    }
+    summary.HitTest = PooledChiSquare(observed, expected);
+    return summary;
+}
+
+Summary Summarize(const SimReport& report) {
+    Summary summary;
+    const std::uint64_t draws = report.Counts.Draws();
+    const double n = static_cast<double>(draws);
+    summary.Hits = SummarizeBet(report.Bet, report.Counts.Hits(), draws);
+    if (report.Bets) {
+        for (const BetCounts& bet : *report.Bets)
+            summary.Bets.push_back(SummarizeBet(bet.Bet, bet.Hits, draws));
+    }
+
+    const double p = 6.0 / 49.0;
+    const auto& numbers = report.Counts.Numbers();
+    for (int number = 1; number <= 49; ++number) {
+        NumberRow row;
+        row.Number = number;
+        row.Observed = numbers[static_cast<std::size_t>(number)];
+        if (draws != 0)
+            row.Share = static_cast<double>(row.Observed) / n;
+        row.Expected = n * p;
+        row.Deviation = Deviation(row.Observed, draws, p);
+        summary.Numbers.push_back(row);
+    }
+    summary.NumberTest = NumberChiSquare(std::span(numbers).subspan(1), draws);
+
+    const double pairShare = 15.0 / PairCount;
+    const auto& pairs = report.Counts.Pairs();
+    for (int a = 1; a <= 49; ++a) {
+        for (int b = a + 1; b <= 49; ++b) {
+            const std::uint64_t observed = pairs[static_cast<std::size_t>(PairIndex(a, b))];
+            summary.Pairs.push_back(
+                {a, b, observed, n * pairShare, Deviation(observed, draws, pairShare)});
+        }
+    }
+    summary.PairTest = PairChiSquare(pairs, draws);
+
+    const auto& successions = report.Counts.Successions();
+    std::uint64_t pairsOfDraws = 0;
+    for (const std::uint64_t count : successions)
+        pairsOfDraws += count;
+    constexpr std::int32_t SixNumbers[] = {1, 2, 3, 4, 5, 6};
+    summary.Successions = SummarizeBet(SixNumbers, successions, pairsOfDraws);
+    return summary;
+}
+
+QString TableReport(const SimReport& report) {
+    const Summary summary = Summarize(report);
+    const std::uint64_t draws = report.Counts.Draws();
+    QString text;
+    if (report.Partial && report.SkippedDraws < report.Skip)
+        text += QStringLiteral("Rapport partiel : interrompu après %1 tirages passés sur %2 ; "
+                               "aucun tirage compté\n")
+                    .arg(Whole(report.SkippedDraws), Whole(report.Skip));
+    else if (report.Partial && report.RequestedDraws != 0)
+        text += QStringLiteral("Rapport partiel : interrompu après %1 tirages sur %2 demandés\n")
+                    .arg(Whole(draws), Whole(report.RequestedDraws));
+    else if (report.Partial)
+        text += QStringLiteral("Rapport partiel : cycle complet interrompu après %1 tirages\n")
+                    .arg(Whole(draws));
+    if (report.Cycle) {
+        const CycleFacts& cycle = *report.Cycle;
+        text += QStringLiteral("Cycle complet depuis l'état %1\n").arg(report.StartState);
+        text += QStringLiteral("  Première répétition : après %1 tirages, le suivant reprend le "
+                               "tirage n° %2\n")
+                    .arg(Whole(cycle.FirstRepeatAfter), Whole(cycle.CycleStart + 1));
+        text += QStringLiteral("  Début du cycle : après %1 tirages ; période : %2 tirages\n")
+                    .arg(Whole(cycle.CycleStart), Whole(cycle.Period));
+        text += QStringLiteral("  Combinaisons tirées au moins une fois : %1 sur %2 ; la plus "
+                               "tirée : %3 fois\n")
+                    .arg(Whole(cycle.CombinationsDrawn), Whole(AllCombinations),
+                         Whole(cycle.MostDrawn));
+        text += QStringLiteral("  Durée : %1 s ; mémoire : %2 Mio\n")
+                    .arg(Decimal(cycle.Seconds, u"0.0"), Megabytes(cycle.MemoryBytes));
+        text += QStringLiteral("Comptes sur une période de %1 tirages\n").arg(Whole(draws));
+    } else {
+        text += QStringLiteral("%1 tirages depuis l'état %2 après %3 tirages passés ; état "
+                               "final %4\n")
+                    .arg(Whole(draws))
+                    .arg(report.StartState)
+                    .arg(Whole(report.SkippedDraws))
+                    .arg(report.EndState);
+    }
+    if (report.Bets) {
+        for (std::size_t b = 0; b < report.Bets->size(); ++b)
+            text += QStringLiteral("Pari n° %1 : ").arg(b + 1) +
+                    BetText((*report.Bets)[b].Lines, summary.Bets[b]) + u'\n';
+    } else {
+        text += QStringLiteral("Pari : ") + BetText(report.BetLines, summary.Hits);
+    }
+
+    std::vector<QStringList> numberRows;
+    for (const NumberRow& row : summary.Numbers)
+        numberRows.push_back({QString::number(row.Number), Whole(row.Observed), Fraction(row.Share),
+                              Decimal(row.Expected), Sigmas(row.Deviation)});
+    text += report.Bets ? QString() : QStringLiteral("\n");
+    text += Columns({"Numéro", "Tirages", "Part observée", "Attendu", "Écart (σ)"}, numberRows);
+    text += TestLine(QStringLiteral("des numéros"), summary.NumberTest);
+
+    // The pairs drawn most and least often, the most first, ties in the pairs' order.
+    std::vector<PairRow> byCount = summary.Pairs;
+    std::stable_sort(byCount.begin(), byCount.end(),
+                     [](const PairRow& a, const PairRow& b) { return a.Observed > b.Observed; });
+    const auto listed = [](auto first, auto last) {
+        QStringList items;
+        for (auto row = first; row != last; ++row)
+            items << QStringLiteral("%1-%2 : %3 (%4 σ)")
+                         .arg(row->First)
+                         .arg(row->Second)
+                         .arg(Whole(row->Observed), Sigmas(row->Deviation));
+        return items.join(QStringLiteral(", "));
+    };
+    constexpr std::ptrdiff_t Shown = 3;
+    text += QStringLiteral("\nPaires tirées ensemble, attendu %1 chacune\n")
+                .arg(Decimal(summary.Pairs.front().Expected));
+    text += QStringLiteral("  Les plus tirées : %1\n")
+                .arg(listed(byCount.begin(), byCount.begin() + Shown));
+    text += QStringLiteral("  Les moins tirées : %1\n")
+                .arg(listed(byCount.rbegin(), byCount.rbegin() + Shown));
+    text += TestLine(QStringLiteral("des paires"), summary.PairTest);
+
+    std::uint64_t pairsOfDraws = 0;
+    for (const HitRow& row : summary.Successions.Hits)
+        pairsOfDraws += row.Observed;
+    text += QStringLiteral("\nNuméros communs avec le tirage précédent, sur %1 %2\n")
+                .arg(Whole(pairsOfDraws), pairsOfDraws > 1
+                                              ? QStringLiteral("paires de tirages successifs")
+                                              : QStringLiteral("paire de tirages successifs"));
+    if (report.Cycle)
+        text += QStringLiteral("(le dernier tirage de la période suivi du premier)\n");
+    text +=
+        OddsTable(QStringLiteral("Communs"), QStringLiteral("Paires"), summary.Successions.Hits);
+    text += TestLine(QStringLiteral("des tirages successifs"), summary.Successions.HitTest);
+    return text;
+}
+
+QString JsonReport(const SimReport& report) {
+    return QString::fromUtf8(QJsonDocument(ReportObject(report)).toJson(QJsonDocument::Indented));
+}
+
+QString CsvReport(const SimReport& report) {
+    QString csv = QStringLiteral("key,value\n");
+    Flatten({}, ReportObject(report), csv);
+    return csv;
+}
