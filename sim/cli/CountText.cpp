@@ -115,10 +115,3 @@ CountText ReadCount(QStringView text, std::uint64_t max) {
         return {0, CountText::Fault::TooLarge};
     return {value, CountText::Fault::None};
 }
-
-QString Spelled(std::uint64_t value) {
-    QString digits = QString::number(value);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, u' ');
-    return digits;
-}

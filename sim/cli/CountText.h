@@ -18,6 +18,3 @@ struct CountText {
 
 // Reads the text exactly, with no rounding: a value above `max` is TooLarge.
 CountText ReadCount(QStringView text, std::uint64_t max);
-
-// A count as messages write it, its digits in groups of three: 1 000 000.
-QString Spelled(std::uint64_t value);

@@ -3,6 +3,7 @@
 #include "cli/InputFile.h"
 
 #include "cli/CountText.h"
+#include "report/FrenchFigures.h"
 
 #include <Numtools/MessageText.h>
 #include <QFile>
@@ -261,11 +262,11 @@ std::vector<BetCounts> ReadBetsFile(const QString& fileName, const InputWait& wa
                                  .toStdString());
         };
         if (cut)
-            fail(QStringLiteral("ligne de plus de %1 caractères").arg(Spelled(MaxBetsLineLength)));
+            fail(QStringLiteral("ligne de plus de %1 caractères").arg(Grouped(MaxBetsLineLength)));
         if (line.isEmpty())
             continue;
         if (std::cmp_equal(bets.size(), MaxBets))
-            fail(QStringLiteral("au plus %1 paris").arg(Spelled(MaxBets)));
+            fail(QStringLiteral("au plus %1 paris").arg(Grouped(MaxBets)));
         BetCounts bet;
         bet.Lines = line.split(u',');
         if (bet.Lines.size() > MaxBetLines)

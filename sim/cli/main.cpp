@@ -11,6 +11,7 @@
 #include "engine/ComputePath.h"
 #include "engine/DrawRunner.h"
 #include "engine/UsableProcessors.h"
+#include "report/FrenchFigures.h"
 #include "report/Plot.h"
 #include "report/ResumeReport.h"
 #include "report/SimReport.h"
@@ -256,7 +257,7 @@ std::uint64_t WholeNumber(const QString& text, const QString& option, std::uint6
                              .arg(option, text)};
     case CountText::Fault::TooLarge:
         throw UsageFault{QStringLiteral("--%1 vaut au plus %2 : « %3 » est trop grand")
-                             .arg(option, Spelled(max), text)};
+                             .arg(option, Grouped(max), text)};
     case CountText::Fault::NotANumber:
         break;
     }
@@ -425,7 +426,7 @@ int Run(QCommandLineParser& parser) {
         if (report.RequestedDraws > MaxRunDraws - resumed.Counts.Draws())
             throw UsageFault{QStringLiteral("--resume et --draws comptent au plus %1 tirages en "
                                             "tout")
-                                 .arg(Spelled(MaxRunDraws))};
+                                 .arg(Grouped(MaxRunDraws))};
         report.StartState = resumed.StartState;
         report.Skip = resumed.Skip;
         report.SkippedDraws = resumed.SkippedDraws;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "report/Plot.h"
 
+#include "report/FrenchFigures.h"
+
 #include <Numtools/FormatFloat.h>
 #include <QBuffer>
 #include <QFile>
@@ -17,19 +19,17 @@
 #include <vector>
 
 using Numtools::FormatFloat;
-using Numtools::FormatSettings;
 
 namespace {
 
-const FormatSettings French{u',', u' ', QStringLiteral("€")};
 constexpr std::size_t MaxPanels = 4;
 
 // A power of ten as the scale shows it: 1 000, 1, 0,01, 0,000 01 (every decimal written).
 QString TickText(double tick) {
     if (tick >= 1)
-        return FormatFloat(u"#,##0", tick, French);
+        return FormatFloat(u"#,##0", tick, FrenchFigures());
     const int decimals = static_cast<int>(std::lround(-std::log10(tick)));
-    return FormatFloat(QStringLiteral("0.") + QString(decimals, u'0'), tick, French);
+    return FormatFloat(QStringLiteral("0.") + QString(decimals, u'0'), tick, FrenchFigures());
 }
 
 // One bet's chart, in a panel of the given size at the painter's origin.
@@ -151,7 +151,7 @@ void DrawChart(QPainter& painter, const SimReport& report, QSize size) {
     QFont font = painter.font();
     font.setPixelSize(std::max(10, size.height() / 40));
     painter.setFont(font);
-    QString draws = FormatFloat(u"#,##0", report.Counts.Draws(), French);
+    QString draws = Grouped(report.Counts.Draws());
     if (report.Partial)
         draws += QStringLiteral(", rapport partiel : interrompu");
     if (!report.Bets) {

@@ -3,6 +3,7 @@
 #include "report/SimReport.h"
 
 #include "count/ExactOdds.h"
+#include "report/FrenchFigures.h"
 
 #include <Numtools/FormatFloat.h>
 #include <QJsonArray>
@@ -11,7 +12,6 @@
 #include <algorithm>
 
 using Numtools::FormatFloat;
-using Numtools::FormatSettings;
 
 namespace {
 
@@ -27,22 +27,17 @@ QString Classes(const std::pair<int, int>& pool) {
 
 // ---- The French table ----
 
-const FormatSettings French{u',', u' ', QStringLiteral("€")};
-
-QString Whole(std::uint64_t value) {
-    return FormatFloat(u"#,##0", static_cast<long double>(value), French);
-}
-
 QString Fraction(const std::optional<double>& value) {
-    return value ? FormatFloat(u"0.0000000000", *value, French) : QStringLiteral("—");
+    return value ? FormatFloat(u"0.0000000000", *value, FrenchFigures()) : QStringLiteral("—");
 }
 
 QString Decimal(double value, QStringView picture = u"#,##0.00") {
-    return FormatFloat(picture, value, French);
+    return FormatFloat(picture, value, FrenchFigures());
 }
 
 QString Sigmas(const std::optional<double>& deviation) {
-    return deviation ? FormatFloat(u"+0.00;-0.00;0.00", *deviation, French) : QStringLiteral("—");
+    return deviation ? FormatFloat(u"+0.00;-0.00;0.00", *deviation, FrenchFigures())
+                     : QStringLiteral("—");
 }
 
 // Columns right-aligned under their headings.
@@ -105,13 +100,13 @@ QString TestLine(const QString& what, const std::optional<ChiSquareTest>& test) 
 QString OddsTable(const QString& what, const QString& counted, const std::vector<HitRow>& rows) {
     std::vector<QStringList> cells;
     for (const HitRow& row : rows)
-        cells.push_back({QString::number(row.Hits), Whole(row.Observed), Fraction(row.Share),
-                         Whole(row.Combinations), Fraction(row.Probability), Decimal(row.Expected),
-                         Sigmas(row.Deviation)});
+        cells.push_back({QString::number(row.Hits), Grouped(row.Observed), Fraction(row.Share),
+                         Grouped(row.Combinations), Fraction(row.Probability),
+                         Decimal(row.Expected), Sigmas(row.Deviation)});
     return Columns({what, counted, "Part observée", "Combinaisons", "Probabilité exacte", "Attendu",
                     "Écart (σ)"},
                    cells) +
-           QStringLiteral("Combinaisons sur %1 tirages possibles.\n").arg(Whole(AllCombinations));
+           QStringLiteral("Combinaisons sur %1 tirages possibles.\n").arg(Grouped(AllCombinations));
 }
 
 // A bet's lines, then its table of hits and their test.
@@ -368,34 +363,34 @@ QString TableReport(const SimReport& report) {
     if (report.Partial && report.SkippedDraws < report.Skip)
         text += QStringLiteral("Rapport partiel : interrompu après %1 tirages passés sur %2 ; "
                                "aucun tirage compté\n")
-                    .arg(Whole(report.SkippedDraws), Whole(report.Skip));
+                    .arg(Grouped(report.SkippedDraws), Grouped(report.Skip));
     else if (report.Partial && report.RequestedDraws != 0)
         text += QStringLiteral("Rapport partiel : interrompu après %1 tirages sur %2 demandés\n")
-                    .arg(Whole(draws), Whole(report.RequestedDraws));
+                    .arg(Grouped(draws), Grouped(report.RequestedDraws));
     else if (report.Partial)
         text += QStringLiteral("Rapport partiel : cycle complet interrompu après %1 tirages\n")
-                    .arg(Whole(draws));
+                    .arg(Grouped(draws));
     if (report.Cycle) {
         const CycleFacts& cycle = *report.Cycle;
         text += QStringLiteral("Cycle complet depuis l'état %1\n").arg(report.StartState);
         text += QStringLiteral("  Première répétition : après %1 tirages, le suivant reprend le "
                                "tirage n° %2\n")
-                    .arg(Whole(cycle.FirstRepeatAfter), Whole(cycle.CycleStart + 1));
+                    .arg(Grouped(cycle.FirstRepeatAfter), Grouped(cycle.CycleStart + 1));
         text += QStringLiteral("  Début du cycle : après %1 tirages ; période : %2 tirages\n")
-                    .arg(Whole(cycle.CycleStart), Whole(cycle.Period));
+                    .arg(Grouped(cycle.CycleStart), Grouped(cycle.Period));
         text += QStringLiteral("  Combinaisons tirées au moins une fois : %1 sur %2 ; la plus "
                                "tirée : %3 fois\n")
-                    .arg(Whole(cycle.CombinationsDrawn), Whole(AllCombinations),
-                         Whole(cycle.MostDrawn));
+                    .arg(Grouped(cycle.CombinationsDrawn), Grouped(AllCombinations),
+                         Grouped(cycle.MostDrawn));
         text += QStringLiteral("  Durée : %1 s ; mémoire : %2 Mio\n")
                     .arg(Decimal(cycle.Seconds, u"0.0"), Megabytes(cycle.MemoryBytes));
-        text += QStringLiteral("Comptes sur une période de %1 tirages\n").arg(Whole(draws));
+        text += QStringLiteral("Comptes sur une période de %1 tirages\n").arg(Grouped(draws));
     } else {
         text += QStringLiteral("%1 tirages depuis l'état %2 après %3 tirages passés ; état "
                                "final %4\n")
-                    .arg(Whole(draws))
+                    .arg(Grouped(draws))
                     .arg(report.StartState)
-                    .arg(Whole(report.SkippedDraws))
+                    .arg(Grouped(report.SkippedDraws))
                     .arg(report.EndState);
     }
     if (report.Bets) {
@@ -408,8 +403,8 @@ QString TableReport(const SimReport& report) {
 
     std::vector<QStringList> numberRows;
     for (const NumberRow& row : summary.Numbers)
-        numberRows.push_back({QString::number(row.Number), Whole(row.Observed), Fraction(row.Share),
-                              Decimal(row.Expected), Sigmas(row.Deviation)});
+        numberRows.push_back({QString::number(row.Number), Grouped(row.Observed),
+                              Fraction(row.Share), Decimal(row.Expected), Sigmas(row.Deviation)});
     text += report.Bets ? QString() : QStringLiteral("\n");
     text += Columns({"Numéro", "Tirages", "Part observée", "Attendu", "Écart (σ)"}, numberRows);
     text += TestLine(QStringLiteral("des numéros"), summary.NumberTest);
@@ -424,7 +419,7 @@ QString TableReport(const SimReport& report) {
             items << QStringLiteral("%1-%2 : %3 (%4 σ)")
                          .arg(row->First)
                          .arg(row->Second)
-                         .arg(Whole(row->Observed), Sigmas(row->Deviation));
+                         .arg(Grouped(row->Observed), Sigmas(row->Deviation));
         return items.join(QStringLiteral(", "));
     };
     constexpr std::ptrdiff_t Shown = 3;
@@ -440,9 +435,9 @@ QString TableReport(const SimReport& report) {
     for (const HitRow& row : summary.Successions.Hits)
         pairsOfDraws += row.Observed;
     text += QStringLiteral("\nNuméros communs avec le tirage précédent, sur %1 %2\n")
-                .arg(Whole(pairsOfDraws), pairsOfDraws > 1
-                                              ? QStringLiteral("paires de tirages successifs")
-                                              : QStringLiteral("paire de tirages successifs"));
+                .arg(Grouped(pairsOfDraws), pairsOfDraws > 1
+                                                ? QStringLiteral("paires de tirages successifs")
+                                                : QStringLiteral("paire de tirages successifs"));
     if (report.Cycle)
         text += QStringLiteral("(le dernier tirage de la période suivi du premier)\n");
     text +=
