@@ -66,7 +66,7 @@ void BM_ReadBetFile(benchmark::State& state) {
 BENCHMARK(BM_ReadBetFile)->Unit(benchmark::kMillisecond);
 
 void BM_ReadResume(benchmark::State& state) {
-    SimReport report;
+    SimRun report;
     report.Bets.emplace();
     for (int b = 0; b < MaxBets; ++b) {
         BetCounts bet;
@@ -75,7 +75,7 @@ void BM_ReadResume(benchmark::State& state) {
         bet.Bet = ReadBetLines(bet.Lines);
         report.Bets->push_back(bet);
     }
-    TimeReader(state, JsonReport(report).toUtf8(), [](const QString& name) {
+    TimeReader(state, JsonReport(report, Summarize(report)).toUtf8(), [](const QString& name) {
         benchmark::DoNotOptimize(ReadResumeReport(ReadInput(name, MaxResumeBytes, Waiting())));
     });
 }

@@ -292,7 +292,7 @@ QStringList BetLinesFrom(const QCommandLineParser& parser) {
 }
 
 // The report of --resume, read as hostile input: bounded, and every fault one line.
-SimReport ResumeFrom(const QString& fileName) {
+SimRun ResumeFrom(const QString& fileName) {
     try {
         return ReadResumeReport(ReadInput(fileName, MaxResumeBytes, Waiting));
     } catch (const EConvertError& error) {
@@ -382,7 +382,7 @@ int Run(QCommandLineParser& parser) {
         }
     }
 
-    SimReport report;
+    SimRun report;
     report.StartState =
         static_cast<std::uint32_t>(WholeNumber(parser.value("state"), "state", 0xFFFFFFFFu));
     report.Skip = WholeNumber(parser.value("skip"), "skip", MaxRunDraws);
@@ -420,7 +420,7 @@ int Run(QCommandLineParser& parser) {
         if (!parser.positionalArguments().isEmpty())
             throw UsageFault{QStringLiteral("--resume reprend le pari du rapport : pas de pari "
                                             "en arguments")};
-        const SimReport resumed = ResumeFrom(parser.value("resume"));
+        const SimRun resumed = ResumeFrom(parser.value("resume"));
         if (resumed.Bets && parser.isSet("dump"))
             throw UsageFault{QStringLiteral("un rapport de --bets se poursuit sans --dump")};
         if (report.RequestedDraws > MaxRunDraws - resumed.Counts.Draws())
@@ -555,10 +555,11 @@ int Run(QCommandLineParser& parser) {
         report.RequestedDraws += drawsBefore;
     }
 
+    const Summary summary = Summarize(report);
     bool lost = false;
-    if (!WriteOut(format == u"csv"    ? CsvReport(report)
-                  : format == u"json" ? JsonReport(report)
-                                      : TableReport(report))) {
+    if (!WriteOut(format == u"csv"    ? CsvReport(report, summary)
+                  : format == u"json" ? JsonReport(report, summary)
+                                      : TableReport(report, summary))) {
         Print(stderr, QStringLiteral("loto-sim : impossible d'écrire le rapport sur la sortie "
                                      "standard : %1\n")
                           .arg(StandardOutputFault(errno)));
@@ -567,7 +568,7 @@ int Run(QCommandLineParser& parser) {
     // A stopped run's chart is that of the draws done, and says so; it is written even where
     // the report was lost.
     if (parser.isSet("plot")) {
-        const QString error = WritePlot(report, plotFile, plotSize);
+        const QString error = WritePlot(report, summary, plotFile, plotSize);
         if (!error.isEmpty()) {
             Print(stderr, QStringLiteral("loto-sim : %1\n").arg(error));
             lost = true;

@@ -144,8 +144,7 @@ void DrawPanel(QPainter& painter, const std::vector<HitRow>& hits, const QString
 
 // The bet's chart, or with --bets one panel per bet, one above the other, the first
 // MaxPanels only: past a few, the panels would be too small to read.
-void DrawChart(QPainter& painter, const SimReport& report, QSize size) {
-    const Summary summary = Summarize(report);
+void DrawChart(QPainter& painter, const SimRun& report, const Summary& summary, QSize size) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     QFont font = painter.font();
@@ -216,7 +215,8 @@ bool IsPlotFileName(const QString& fileName) {
     return suffix == u"svg" || suffix == u"png";
 }
 
-QString WritePlot(const SimReport& report, const QString& fileName, QSize size) {
+QString WritePlot(const SimRun& report, const Summary& summary, const QString& fileName,
+                  QSize size) {
     // Drawn in memory, then written and checked: neither Qt SVG nor the image writer says
     // when the file lost what they wrote.
     QBuffer picture;
@@ -230,7 +230,7 @@ QString WritePlot(const SimReport& report, const QString& fileName, QSize size) 
         QPainter painter;
         if (!painter.begin(&svg))
             return QStringLiteral("impossible de dessiner le graphique « %1 »").arg(fileName);
-        DrawChart(painter, report, size);
+        DrawChart(painter, report, summary, size);
         painter.end();
     } else {
         QImage image(size, QImage::Format_RGB32);
@@ -238,7 +238,7 @@ QString WritePlot(const SimReport& report, const QString& fileName, QSize size) 
             return QStringLiteral("mémoire insuffisante pour le graphique « %1 »").arg(fileName);
         {
             QPainter painter(&image);
-            DrawChart(painter, report, size);
+            DrawChart(painter, report, summary, size);
         }
         if (!image.save(&picture, "PNG"))
             return QStringLiteral("impossible de coder le graphique « %1 »").arg(fileName);

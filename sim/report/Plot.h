@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "report/SimReport.h"
+#include "count/SimRun.h"
+#include "stats/Summary.h"
 
 #include <QCoreApplication>
 #include <QSize>
@@ -23,7 +24,8 @@ std::unique_ptr<QCoreApplication> MakePlotApplication(int& argc, char** argv);
 // Writes the bar chart of observed against expected draws per count of hits, on a
 // logarithmic scale, as SVG or PNG after the file's suffix. Returns an error text, empty on
 // success. Needs the application object above.
-QString WritePlot(const SimReport& report, const QString& fileName, QSize size);
+QString WritePlot(const SimRun& report, const Summary& summary, const QString& fileName,
+                  QSize size);
 
 // The widest and highest chart: a PNG of 8192 × 8192 pixels takes 256 MiB while it is drawn.
 inline constexpr int MaxPlotSide = 8192;

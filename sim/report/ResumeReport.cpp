@@ -251,7 +251,7 @@ void SameShape(const QJsonValue& written, const QJsonValue& read, const QJsonVal
 
 } // namespace
 
-SimReport ReadResumeReport(const QByteArray& json) {
+SimRun ReadResumeReport(const QByteArray& json) {
     if (json.size() > MaxResumeBytes)
         Fail(QStringLiteral("plus de %1 octets").arg(MaxResumeBytes));
     QJsonParseError error;
@@ -270,7 +270,7 @@ SimReport ReadResumeReport(const QByteArray& json) {
     if (!repeatedKey.isEmpty())
         Fail(QStringLiteral("la clé %1 est donnée deux fois").arg(repeatedKey));
 
-    SimReport report;
+    SimRun report;
     constexpr std::uint64_t MaxState = 0xFFFFFFFFu;
     report.StartState = static_cast<std::uint32_t>(
         Whole(Field(object, "start_state", {}), "start_state", MaxState));
@@ -341,6 +341,6 @@ SimReport ReadResumeReport(const QByteArray& json) {
     if (!report.Partial && report.RequestedDraws != draws)
         Fail(QStringLiteral("requested_draws n'est pas draws dans un rapport complet"));
     // Everything else the report holds follows from what was read.
-    SameShape(ReportObject(report), object, forms, {});
+    SameShape(ReportObject(report, Summarize(report)), object, forms, {});
     return report;
 }

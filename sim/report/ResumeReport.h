@@ -14,4 +14,4 @@ inline constexpr qsizetype MaxResumeBytes = 16 * 1024 * 1024;
 // end state. The text comes from outside: anything but a whole, consistent report of one
 // bet or of --bets (counts that add up, bets that read as their values) raises
 // std::runtime_error with the reason in French.
-SimReport ReadResumeReport(const QByteArray& json);
+SimRun ReadResumeReport(const QByteArray& json);
