@@ -4,6 +4,7 @@
 #include "BetLines.h"
 #include "cli/CountText.h"
 #include "cli/InputFile.h"
+#include "cli/Options.h"
 #include "cli/ProgressLine.h"
 #include "count/BetsTally.h"
 #include "count/DrawDump.h"
@@ -18,9 +19,7 @@
 
 #include <Numtools/Exception.h>
 #include <Numtools/MessageText.h>
-#include <QCommandLineParser>
 #include <QFile>
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTranslator>
 #include <atomic>
@@ -49,7 +48,6 @@ constexpr int OutputLost = 1;
 constexpr int UsageError = 2;
 constexpr int OutOfResources = 3;
 
-constexpr std::uint64_t MaxWorkers = 1024;
 // A worker's stack: its frames are a few kilobytes deep. The default of 8 MiB a thread
 // would ask for gigabytes of address space on many cores.
 constexpr std::size_t WorkerStackBytes = std::size_t{1} << 20;
@@ -146,64 +144,10 @@ void Print(std::FILE* stream, const QString& text) {
 // How the input is waited for: the stop signals end every wait.
 InputWait Waiting;
 
-struct UsageFault {
-    QString Message;
-};
-
 // One line naming the fault and where to look, as command-line tools do.
 int UsageFailure(const QString& message) {
     Print(stderr, QStringLiteral("loto-sim : %1\nEssayez « loto-sim --help ».\n").arg(message));
     return UsageError;
-}
-
-// An option as typed: "-n" or "--draws".
-QString Dashed(const QString& name) {
-    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
-}
-
-// The parser's fault in French. Its own texts are English and untranslated; those it is
-// known to give are put in French, any other is passed on as it is.
-QString ParserFault(const QCommandLineParser& parser) {
-    const QStringList unknown = parser.unknownOptionNames();
-    if (!unknown.isEmpty()) {
-        QStringList typed;
-        for (const QString& name : unknown)
-            typed << Dashed(name);
-        return (unknown.size() == 1 ? QStringLiteral("option inconnue : %1")
-                                    : QStringLiteral("options inconnues : %1"))
-            .arg(typed.join(QStringLiteral(", ")));
-    }
-    const QString text = parser.errorText();
-    const auto named = QRegularExpression(QStringLiteral("^(Missing|Unexpected) value after "
-                                                         "'(?:--?)?([^']*)'\\.$"))
-                           .match(text);
-    if (named.hasMatch() && named.captured(1) == u"Missing")
-        return QStringLiteral("%1 demande une valeur").arg(Dashed(named.captured(2)));
-    if (named.hasMatch())
-        return QStringLiteral("%1 ne prend pas de valeur").arg(Dashed(named.captured(2)));
-    return text;
-}
-
-// An option given twice is refused rather than one of its values silently dropped.
-// Options are named by their long name, whichever name was typed.
-QString RepeatedOption(const QCommandLineParser& parser, const QList<QCommandLineOption>& options) {
-    const auto longName = [&](const QString& typed) {
-        for (const QCommandLineOption& option : options) {
-            if (option.names().contains(typed))
-                return option.names().last();
-        }
-        return typed; // --help and --version, whose short names are the parser's own
-    };
-    QStringList seen;
-    for (const QString& typed : parser.optionNames()) {
-        const QString name = typed == u"h"   ? QStringLiteral("help")
-                             : typed == u"v" ? QStringLiteral("version")
-                                             : longName(typed);
-        if (seen.contains(name))
-            return QStringLiteral("--%1 est donnée deux fois").arg(name);
-        seen << name;
-    }
-    return {};
 }
 
 // The few words of Qt's own in the help, in French like the rest, whatever translations of Qt
@@ -247,36 +191,11 @@ QString HelpEpilogue() {
         "      le pari du fichier, le rapport en JSON et son graphique\n");
 }
 
-std::uint64_t WholeNumber(const QString& text, const QString& option, std::uint64_t max) {
-    const CountText count = ReadCount(text, max);
-    switch (count.Error) {
-    case CountText::Fault::None:
-        return count.Value;
-    case CountText::Fault::NotWhole:
-        throw UsageFault{QStringLiteral("--%1 compte des tirages entiers : « %2 » n'est pas entier")
-                             .arg(option, text)};
-    case CountText::Fault::TooLarge:
-        throw UsageFault{QStringLiteral("--%1 vaut au plus %2 : « %3 » est trop grand")
-                             .arg(option, Grouped(max), text)};
-    case CountText::Fault::NotANumber:
-        break;
-    }
-    throw UsageFault{QStringLiteral("valeur incorrecte pour --%1 : « %2 »").arg(option, text)};
-}
-
 // The bet lines, at most six, from the arguments or the first six lines of a file.
-QStringList BetLinesFrom(const QCommandLineParser& parser) {
-    const QStringList arguments = parser.positionalArguments();
-    if (!parser.isSet("bet-file")) {
-        if (arguments.size() > MaxBetLines)
-            throw UsageFault{QStringLiteral("au plus %1 lignes de pari, %2 données")
-                                 .arg(MaxBetLines)
-                                 .arg(arguments.size())};
-        return arguments;
-    }
-    if (!arguments.isEmpty())
-        throw UsageFault{QStringLiteral("un pari en arguments ou --bet-file, pas les deux")};
-    const QString fileName = parser.value("bet-file");
+QStringList BetLinesFrom(const SimOptions& options) {
+    if (!options.BetFile)
+        return options.BetArguments;
+    const QString& fileName = *options.BetFile;
     const QStringList lines = ReadBetFile(fileName, Waiting);
     if (lines.isEmpty())
         Print(stderr, QStringLiteral("loto-sim : le pari lu %1 est vide : seuls les numéros "
@@ -347,81 +266,36 @@ auto WithProgress(Job job, std::atomic<std::uint64_t>& stepsDone, double totalSt
     return result.get();
 }
 
-int Run(QCommandLineParser& parser) {
-    const QString format = parser.value("format");
-    if (format != u"table" && format != u"csv" && format != u"json")
-        throw UsageFault{
-            QStringLiteral("format inconnu : « %1 » (table, csv ou json)").arg(format)};
-    const bool fullCycle = parser.isSet("full-cycle");
-    if (fullCycle && parser.isSet("draws"))
-        throw UsageFault{QStringLiteral("--full-cycle compte tout le cycle : pas de --draws")};
-    const QString plotFile = parser.value("plot");
-    QSize plotSize;
-    if (parser.isSet("plot")) {
-        if (!IsPlotFileName(plotFile))
-            throw UsageFault{QStringLiteral("--plot écrit un fichier .svg ou .png")};
-        const auto size = QRegularExpression(QStringLiteral("^(\\d{2,5})x(\\d{2,5})$"))
-                              .match(parser.value("plot-size"));
-        if (!size.hasMatch())
-            throw UsageFault{
-                QStringLiteral("taille de graphique incorrecte : « %1 » (LARGEURxHAUTEUR)")
-                    .arg(parser.value("plot-size"))};
-        plotSize = QSize(size.captured(1).toInt(), size.captured(2).toInt());
-        if (plotSize.width() > MaxPlotSide || plotSize.height() > MaxPlotSide)
-            throw UsageFault{
-                QStringLiteral("--plot-size vaut au plus %1x%1 : « %2 » est trop grand")
-                    .arg(MaxPlotSide)
-                    .arg(parser.value("plot-size"))};
-        // Found before the run rather than after it.
-        if (!PlotFitsInMemory(plotFile, plotSize)) {
-            Print(stderr, QStringLiteral("loto-sim : mémoire insuffisante pour un graphique de "
-                                         "%1 × %2 pixels (--plot-size)\n")
-                              .arg(plotSize.width())
-                              .arg(plotSize.height()));
-            return OutOfResources;
-        }
+int Run(const SimOptions& options) {
+    const bool fullCycle = options.Mode == SimMode::FullCycle;
+    // Found before the run rather than after it.
+    if (options.Plot && !PlotFitsInMemory(options.Plot->File, options.Plot->Size)) {
+        Print(stderr, QStringLiteral("loto-sim : mémoire insuffisante pour un graphique de "
+                                     "%1 × %2 pixels (--plot-size)\n")
+                          .arg(options.Plot->Size.width())
+                          .arg(options.Plot->Size.height()));
+        return OutOfResources;
     }
 
     SimRun report;
-    report.StartState =
-        static_cast<std::uint32_t>(WholeNumber(parser.value("state"), "state", 0xFFFFFFFFu));
-    report.Skip = WholeNumber(parser.value("skip"), "skip", MaxRunDraws);
-    report.RequestedDraws = WholeNumber(parser.value("draws"), "draws", MaxRunDraws);
+    report.StartState = options.State;
+    report.Skip = options.Skip;
+    report.RequestedDraws = options.Draws;
     RunSettings settings;
-    settings.Workers =
-        static_cast<unsigned>(WholeNumber(parser.value("threads"), "threads", MaxWorkers));
-    if (settings.Workers == 0)
-        throw UsageFault{QStringLiteral("--threads demande au moins 1")};
-    if (parser.isSet("bets")) {
-        if (parser.isSet("bet-file") || !parser.positionalArguments().isEmpty())
-            throw UsageFault{QStringLiteral("des paris par --bets, ou un pari en arguments ou "
-                                            "--bet-file, pas les deux")};
-        if (fullCycle || parser.isSet("dump"))
-            throw UsageFault{
-                QStringLiteral("--bets compte des tirages de --draws : pas de %1")
-                    .arg(fullCycle ? QStringLiteral("--full-cycle") : QStringLiteral("--dump"))};
-        report.Bets = ReadBetsFile(parser.value("bets"), Waiting);
-    } else {
-        report.BetLines = BetLinesFrom(parser);
-    }
-    const bool quiet = parser.isSet("quiet");
+    settings.Workers = options.Workers;
+    if (options.Mode == SimMode::Bets)
+        report.Bets = ReadBetsFile(options.BetsFile, Waiting);
+    else
+        report.BetLines = BetLinesFrom(options);
+    const bool quiet = options.Quiet;
 
     // A saved report goes on from its end: its bet, start and skip are the run's.
     std::optional<DrawTally> resumedCounts;
     std::optional<TDraw> resumedLast;
     std::uint32_t resumedState = 0;
-    if (parser.isSet("resume")) {
-        for (const char* option : {"state", "skip", "bets", "bet-file", "full-cycle"}) {
-            if (parser.isSet(option))
-                throw UsageFault{
-                    QStringLiteral("--resume reprend le rapport tel quel : pas de --%1")
-                        .arg(option)};
-        }
-        if (!parser.positionalArguments().isEmpty())
-            throw UsageFault{QStringLiteral("--resume reprend le pari du rapport : pas de pari "
-                                            "en arguments")};
-        const SimRun resumed = ResumeFrom(parser.value("resume"));
-        if (resumed.Bets && parser.isSet("dump"))
+    if (options.Resume) {
+        const SimRun resumed = ResumeFrom(*options.Resume);
+        if (resumed.Bets && options.Mode == SimMode::Dump)
             throw UsageFault{QStringLiteral("un rapport de --bets se poursuit sans --dump")};
         if (report.RequestedDraws > MaxRunDraws - resumed.Counts.Draws())
             throw UsageFault{QStringLiteral("--resume et --draws comptent au plus %1 tirages en "
@@ -445,12 +319,9 @@ int Run(QCommandLineParser& parser) {
 
     // The dump is opened before the first draw, so that a file that cannot be written costs
     // no run. "-" is standard output, before the report.
-    const QString dumpFile = parser.value("dump");
+    const QString& dumpFile = options.DumpFile;
     std::unique_ptr<std::FILE, FileCloser> dump;
-    if (parser.isSet("dump")) {
-        if (fullCycle)
-            throw UsageFault{QStringLiteral("--dump écrit les tirages de --draws : pas de "
-                                            "--full-cycle")};
+    if (options.Mode == SimMode::Dump) {
         if (dumpFile == u"-") {
             const int output = StandardOutputClosed ? -1 : ::dup(STDOUT_FILENO);
             dump.reset(output < 0 ? nullptr : ::fdopen(output, "wb"));
@@ -557,9 +428,7 @@ int Run(QCommandLineParser& parser) {
 
     const Summary summary = Summarize(report);
     bool lost = false;
-    if (!WriteOut(format == u"csv"    ? CsvReport(report, summary)
-                  : format == u"json" ? JsonReport(report, summary)
-                                      : TableReport(report, summary))) {
+    if (!WriteOut(FormatOf(options.Format).Write(report, summary))) {
         Print(stderr, QStringLiteral("loto-sim : impossible d'écrire le rapport sur la sortie "
                                      "standard : %1\n")
                           .arg(StandardOutputFault(errno)));
@@ -567,8 +436,8 @@ int Run(QCommandLineParser& parser) {
     }
     // A stopped run's chart is that of the draws done, and says so; it is written even where
     // the report was lost.
-    if (parser.isSet("plot")) {
-        const QString error = WritePlot(report, summary, plotFile, plotSize);
+    if (options.Plot) {
+        const QString error = WritePlot(report, summary, options.Plot->File, options.Plot->Size);
         if (!error.isEmpty()) {
             Print(stderr, QStringLiteral("loto-sim : %1\n").arg(error));
             lost = true;
@@ -601,62 +470,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("loto-sim"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LOTO_VERSION));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Simule de nombreux tirages du Loto pour un pari et les compare aux chances exactes.\n"
-        "Chaque ligne de pari est lue comme le lit la fenêtre ; au plus six lignes."));
-    const QCommandLineOption help({"h", "help"}, QStringLiteral("Affiche cette aide."));
-    const QCommandLineOption version({"v", "version"}, QStringLiteral("Affiche la version."));
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addPositionalArgument(QStringLiteral("NUMBER"),
-                                 QStringLiteral("Une ligne du pari (au plus six)."),
-                                 QStringLiteral("[NUMBER...]"));
-    const QList<QCommandLineOption> options{
-        {{"n", "draws"},
-         QStringLiteral("Nombre de tirages (1000000 par défaut, au plus 1e18) : 1000000, "
-                        "1_000_000, 1e6..."),
-         QStringLiteral("N"),
-         QStringLiteral("1000000")},
-        {"state",
-         QStringLiteral("État du générateur avant le premier tirage (0 par défaut, "
-                        "celui de la fenêtre au démarrage)."),
-         QStringLiteral("S"), QStringLiteral("0")},
-        {"skip", QStringLiteral("Commence comme la fenêtre après K clics (au plus 1e18)."),
-         QStringLiteral("K"), QStringLiteral("0")},
-        {"bet-file",
-         QStringLiteral("Lit le pari dans les six premières lignes du fichier "
-                        "(- : l'entrée standard)."),
-         QStringLiteral("FILE")},
-        {"bets",
-         QStringLiteral("Compte sur les mêmes tirages chaque pari du fichier : un pari par "
-                        "ligne, ses lignes séparées par des virgules (- : l'entrée standard)."),
-         QStringLiteral("FILE")},
-        {"resume",
-         QStringLiteral("Reprend un rapport JSON de loto-sim à son état final et ajoute "
-                        "--draws tirages : le rapport est celui d'un seul passage."),
-         QStringLiteral("REPORT")},
-        {"format", QStringLiteral("Sortie : table, csv ou json."), QStringLiteral("FORMAT"),
-         QStringLiteral("table")},
-        {"plot", QStringLiteral("Écrit le graphique des bons numéros (.svg ou .png)."),
-         QStringLiteral("FILE")},
-        {"plot-size", QStringLiteral("Taille du graphique en pixels (800x500 par défaut)."),
-         QStringLiteral("WxH"), QStringLiteral("800x500")},
-        {{"j", "threads"},
-         QStringLiteral("Nombre de cœurs utilisés (par défaut, tous ceux que le processus peut "
-                        "utiliser)."),
-         QStringLiteral("N"),
-         QString::number(UsableProcessors())},
-        {"dump",
-         QStringLiteral("Écrit chaque tirage dans le fichier, en CSV : rang, état du "
-                        "générateur avant lui, ses six numéros dans l'ordre tiré, bons "
-                        "numéros (sur un seul cœur)."),
-         QStringLiteral("FILE")},
-        {{"q", "quiet"}, QStringLiteral("Pas de ligne d'avancement, même sur un terminal.")},
-        {"full-cycle", QStringLiteral("Tout ce que le générateur peut tirer : première "
-                                      "répétition, cycle, combinaisons tirées.")},
-    };
-    parser.addOptions(options);
+    SimCommandLine commandLine;
 
     // Each argument as it stands: a byte-order mark before a bet line is part of the line.
     QStringList arguments;
@@ -664,9 +478,9 @@ int main(int argc, char** argv) {
         arguments << QStringDecoder(QStringDecoder::System,
                                     QStringDecoder::Flag::Stateless |
                                         QStringDecoder::Flag::ConvertInitialBom)(argv[i]);
-    const bool parsed = parser.parse(arguments);
+    const bool parsed = commandLine.Parse(arguments);
     // Without them Qt's platform plugin cannot be loaded, and Qt aborts.
-    if (parsed && parser.isSet("plot") && !parser.isSet(help) && !parser.isSet(version)) {
+    if (parsed && commandLine.PlotAsked() && !commandLine.Help() && !commandLine.Version()) {
         if (const int free = FreeDescriptors(PlotDescriptors); free < PlotDescriptors) {
             Print(stderr, QStringLiteral("loto-sim : trop peu de descripteurs de fichiers libres "
                                          "pour --plot : %1, il en faut %2 (ulimit -n)\n")
@@ -677,9 +491,9 @@ int main(int argc, char** argv) {
     }
     // Text in a picture needs a QGuiApplication; without --plot Qt Core is enough.
     const std::unique_ptr<QCoreApplication> application =
-        parsed && parser.isSet("plot") ? MakePlotApplication(argc, argv)
-                                       : std::make_unique<QCoreApplication>(argc, argv);
-    const QString misuse = parsed ? RepeatedOption(parser, options) : ParserFault(parser);
+        parsed && commandLine.PlotAsked() ? MakePlotApplication(argc, argv)
+                                          : std::make_unique<QCoreApplication>(argc, argv);
+    const QString misuse = commandLine.Misuse();
     if (!misuse.isEmpty())
         return UsageFailure(misuse);
     // Help and version are output like the report: lost, they are an error.
@@ -691,24 +505,27 @@ int main(int argc, char** argv) {
                           .arg(what, StandardOutputFault(errno)));
         return OutputLost;
     };
-    if (parser.isSet(help)) {
+    if (commandLine.Help()) {
         HelpInFrench french;
         QCoreApplication::installTranslator(&french);
-        return show(parser.helpText() + HelpEpilogue(), QStringLiteral("l'aide"));
+        return show(commandLine.HelpText() + HelpEpilogue(), QStringLiteral("l'aide"));
     }
     const PathChoice path = ChoosePath(std::getenv(PathVariable));
     if (!path.Fault.empty()) {
         Print(stderr, QStringLiteral("loto-sim : %1\n").arg(QString::fromStdString(path.Fault)));
         return UsageError;
     }
-    if (parser.isSet(version))
+    if (commandLine.Version())
         return show(QStringLiteral("loto-sim %1\ncalcul : %2 ; -j par défaut : %3\n")
                         .arg(QCoreApplication::applicationVersion(),
                              QString::fromLatin1(NameOf(path.Path)),
                              QString::number(UsableProcessors())),
                     QStringLiteral("la version"));
+    // Known once the options are read: the threads a failure to start them names.
+    std::optional<SimOptions> options;
     try {
-        return Run(parser);
+        options = commandLine.Read();
+        return Run(*options);
     } catch (const UsageFault& fault) {
         return UsageFailure(fault.Message);
     } catch (const EConvertError& error) {
@@ -736,10 +553,10 @@ int main(int argc, char** argv) {
         // The threads were asked for with -j, or are one a core by default.
         Print(stderr, QStringLiteral("loto-sim : impossible de lancer les %1 fils d'exécution "
                                      "%2 : %3\n")
-                          .arg(parser.value("threads"),
-                               parser.isSet("threads") ? QStringLiteral("demandés (-j)")
-                                                       : QStringLiteral("(un par cœur ; -j en "
-                                                                        "demande moins)"),
+                          .arg(options->WorkersText,
+                               options->WorkersGiven ? QStringLiteral("demandés (-j)")
+                                                     : QStringLiteral("(un par cœur ; -j en "
+                                                                      "demande moins)"),
                                QString::fromLocal8Bit(error.code().message())));
         return OutOfResources;
     } catch (const std::runtime_error& error) {
