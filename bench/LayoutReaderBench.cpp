@@ -90,6 +90,12 @@ BENCHMARK_CAPTURE(ReadMegabyte, memos_with_lines, [](int i) {
     return Components(QStringLiteral("TMemo"),
                       QStringLiteral("    Lines = [\"1\", \"2\", \"3\", \"4\", \"5\", \"6\"]"), i);
 })->Unit(benchmark::kMillisecond);
+// The shortest line that makes a memo lay out its text again.
+BENCHMARK_CAPTURE(ReadMegabyte, memos_with_alternating_short_lines, [](int i) {
+    return Components(
+        QStringLiteral("TMemo"),
+        i % 2 == 0 ? QStringLiteral("    Lines = []") : QStringLiteral("    Lines = [\"1\"]"), i);
+})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadMegabyte, number_lists_with_items, [](int i) {
     return Components(
         QStringLiteral("TNumList"),

@@ -16,18 +16,6 @@
 // any 80-bit pattern, NaNs, infinities and the encodings no arithmetic makes included.
 #include "ReferencePicture.h"
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LOTO_MEASURE_MEMORY 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define LOTO_MEASURE_MEMORY 1
-#endif
-#ifdef LOTO_MEASURE_MEMORY
-#include <sanitizer/allocator_interface.h>
-#endif
-
 #include <Numtools/FormatFloat.h>
 #include <QString>
 #include <algorithm>
@@ -39,6 +27,23 @@
 #include <cstring>
 #include <optional>
 #include <vector>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LOTO_MEASURE_MEMORY 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define LOTO_MEASURE_MEMORY 1
+#endif
+#ifdef LOTO_MEASURE_MEMORY
+// The sanitizer runtime's allocation hooks; GCC ships no header that declares them.
+extern "C" {
+int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
+                                              void (*)(const volatile void*));
+std::size_t __sanitizer_get_allocated_size(const volatile void*);
+}
+#endif
 
 using namespace Numtools;
 
@@ -144,8 +149,7 @@ void onAllocate(const volatile void*, std::size_t size) {
 
 void onFree(const volatile void* pointer) {
     if (measure.measuring)
-        measure.held -= static_cast<long long>(
-            __sanitizer_get_allocated_size(const_cast<const void*>(pointer)));
+        measure.held -= static_cast<long long>(__sanitizer_get_allocated_size(pointer));
 }
 
 // FormatFloat, checking the most it holds at once: the room for the text, the text after

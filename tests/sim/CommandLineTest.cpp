@@ -1231,6 +1231,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Chart, TooFewFileDescriptorsIsOneLine) {
+#ifdef LOTO_SANITIZE
+    GTEST_SKIP()
+        << "the sanitizers' run-time needs descriptors of its own before the program starts";
+#endif
     QTemporaryDir dir;
     QProcess process;
     // Four descriptors, the three standard streams open.
