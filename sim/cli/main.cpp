@@ -266,9 +266,167 @@ auto WithProgress(Job job, std::atomic<std::uint64_t>& stepsDone, double totalSt
     return result.get();
 }
 
+// A saved report goes on from its end: its bet, start and skip are the run's.
+struct Resumed {
+    DrawTally Counts;
+    std::optional<TDraw> LastDraw;
+    std::uint32_t EndState = 0;
+};
+
+// The run as asked, its bet read and checked, and the saved run it goes on from, if any.
+// Reads the input; a bad bet line stops everything before the first draw, with the window's
+// message.
+SimRun StartOrResume(const SimOptions& options, std::optional<Resumed>& resumed) {
+    SimRun report;
+    report.StartState = options.State;
+    report.Skip = options.Skip;
+    report.RequestedDraws = options.Draws;
+    if (options.Mode == SimMode::Bets)
+        report.Bets = ReadBetsFile(options.BetsFile, Waiting);
+    else
+        report.BetLines = BetLinesFrom(options);
+    if (options.Resume) {
+        const SimRun saved = ResumeFrom(*options.Resume);
+        if (saved.Bets && options.Mode == SimMode::Dump)
+            throw UsageFault{QStringLiteral("un rapport de --bets se poursuit sans --dump")};
+        if (report.RequestedDraws > MaxRunDraws - saved.Counts.Draws())
+            throw UsageFault{QStringLiteral("--resume et --draws comptent au plus %1 tirages en "
+                                            "tout")
+                                 .arg(Grouped(MaxRunDraws))};
+        report.StartState = saved.StartState;
+        report.Skip = saved.Skip;
+        report.SkippedDraws = saved.SkippedDraws;
+        report.BetLines = saved.BetLines;
+        report.Bets = saved.Bets;
+        resumed = Resumed{saved.Counts, saved.LastDraw, saved.EndState};
+    }
+    report.Bet = ReadBetLines(report.BetLines);
+    return report;
+}
+
+// The file of --dump, opened before the first draw so that a file that cannot be written
+// costs no run; "-" is standard output, before the report. Null when it cannot be opened.
+std::unique_ptr<std::FILE, FileCloser> OpenDump(const QString& fileName) {
+    std::unique_ptr<std::FILE, FileCloser> dump;
+    if (fileName == u"-") {
+        const int output = StandardOutputClosed ? -1 : ::dup(STDOUT_FILENO);
+        dump.reset(output < 0 ? nullptr : ::fdopen(output, "wb"));
+        if (!dump && output >= 0)
+            ::close(output);
+    } else {
+        dump.reset(std::fopen(QFile::encodeName(fileName).constData(), "wb"));
+    }
+    return dump;
+}
+
+// A row of --dump that could not be written, errno set: the run ends without a report.
+struct DumpLostFault {};
+
+// Where a run ended: the last draw counted, the state after it, whether it was stopped.
+template <class Tally>
+bool TakeEnd(SimRun& report, const RunResult<Tally>& run) {
+    report.LastDraw = run.LastDraw;
+    report.EndState = run.EndState;
+    return run.Complete;
+}
+
+// Draws from `state` as the options ask, into the report; false when stopped.
+bool Simulate(const SimOptions& options, SimRun& report, std::uint32_t state,
+              std::uint64_t drawsBefore, std::unique_ptr<std::FILE, FileCloser>& dump,
+              const RunSettings& settings, std::atomic<std::uint64_t>& stepsDone,
+              std::chrono::steady_clock::time_point started) {
+    const HitTable hits = HitTableOf(report.Bet);
+    const double drawSteps = static_cast<double>(report.RequestedDraws) * StepsPerDraw;
+    stepsDone = 0;
+    if (options.Mode == SimMode::FullCycle) {
+        FullCycle cycle = WithProgress([&] { return RunFullCycle(state, hits, settings); },
+                                       stepsDone, 4294967296.0, options.Quiet);
+        report.Counts = cycle.PeriodCounts;
+        report.EndState = cycle.EndState;
+        if (cycle.Complete) {
+            cycle.Facts.Seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            cycle.Facts.MemoryBytes = PeakMemoryBytes();
+            report.Cycle = cycle.Facts;
+            report.RequestedDraws = cycle.Facts.Period;
+        }
+        return cycle.Complete;
+    }
+    if (dump) {
+        const DumpResult dumped = WithProgress(
+            [&] {
+                return DumpDraws(state, report.RequestedDraws, report.Skip + drawsBefore + 1,
+                                 DrawTally(hits), dump.get(), &StopRequested, &stepsDone);
+            },
+            stepsDone, drawSteps, options.Quiet);
+        if (!dumped.Written)
+            errno = dumped.Error;
+        if (!dumped.Written || std::fclose(dump.release()) != 0)
+            throw DumpLostFault{};
+        report.Counts = dumped.Run.Counts;
+        return TakeEnd(report, dumped.Run);
+    }
+    if (report.Bets) {
+        std::vector<HitTable> tables;
+        for (const BetCounts& bet : *report.Bets)
+            tables.push_back(HitTableOf(bet.Bet));
+        const RunResult<BetsTally> run = WithProgress(
+            [&] { return RunDraws(state, report.RequestedDraws, BetsTally(tables), settings); },
+            stepsDone, drawSteps, options.Quiet);
+        report.Counts = run.Counts.Shared();
+        for (std::size_t b = 0; b < report.Bets->size(); ++b) {
+            // Added to a resumed report's hits.
+            std::array<std::uint64_t, 7>& betHits = (*report.Bets)[b].Hits;
+            for (std::size_t k = 0; k < betHits.size(); ++k)
+                betHits[k] += run.Counts.HitsOf(b)[k];
+        }
+        return TakeEnd(report, run);
+    }
+    const RunResult<DrawTally> run = WithProgress(
+        [&] { return RunDraws(state, report.RequestedDraws, DrawTally(hits), settings); },
+        stepsDone, drawSteps, options.Quiet);
+    report.Counts = run.Counts;
+    return TakeEnd(report, run);
+}
+
+// The saved run's counts with the new ones after them.
+void AddToResumed(SimRun& report, Resumed& resumed, std::uint64_t drawsBefore) {
+    // The saved run's last draw and the first one drawn now are successive too.
+    if (resumed.LastDraw && report.LastDraw) {
+        Numtools::RandomGenerator first(resumed.EndState);
+        resumed.Counts.AddSuccession(*resumed.LastDraw, Draw(first));
+    }
+    resumed.Counts += report.Counts;
+    report.Counts = resumed.Counts;
+    if (!report.LastDraw)
+        report.LastDraw = resumed.LastDraw;
+    report.RequestedDraws += drawsBefore;
+}
+
+// Writes the report, then the chart (that of the draws done, and saying so, for a stopped
+// run; written even where the report was lost). False when either is lost.
+bool WriteOutputs(const SimOptions& options, const SimRun& report) {
+    const Summary summary = Summarize(report);
+    bool written = true;
+    if (!WriteOut(FormatOf(options.Format).Write(report, summary))) {
+        Print(stderr, QStringLiteral("loto-sim : impossible d'écrire le rapport sur la sortie "
+                                     "standard : %1\n")
+                          .arg(StandardOutputFault(errno)));
+        written = false;
+    }
+    if (options.Plot) {
+        const QString error = WritePlot(report, summary, options.Plot->File, options.Plot->Size);
+        if (!error.isEmpty()) {
+            Print(stderr, QStringLiteral("loto-sim : %1\n").arg(error));
+            written = false;
+        }
+    }
+    return written;
+}
+
+// Start or resume, open and check the outputs before any draw, skip, draw, then summarise
+// once and write.
 int Run(const SimOptions& options) {
-    const bool fullCycle = options.Mode == SimMode::FullCycle;
-    // Found before the run rather than after it.
     if (options.Plot && !PlotFitsInMemory(options.Plot->File, options.Plot->Size)) {
         Print(stderr, QStringLiteral("loto-sim : mémoire insuffisante pour un graphique de "
                                      "%1 × %2 pixels (--plot-size)\n")
@@ -276,174 +434,48 @@ int Run(const SimOptions& options) {
                           .arg(options.Plot->Size.height()));
         return OutOfResources;
     }
-
-    SimRun report;
-    report.StartState = options.State;
-    report.Skip = options.Skip;
-    report.RequestedDraws = options.Draws;
-    RunSettings settings;
-    settings.Workers = options.Workers;
-    if (options.Mode == SimMode::Bets)
-        report.Bets = ReadBetsFile(options.BetsFile, Waiting);
-    else
-        report.BetLines = BetLinesFrom(options);
-    const bool quiet = options.Quiet;
-
-    // A saved report goes on from its end: its bet, start and skip are the run's.
-    std::optional<DrawTally> resumedCounts;
-    std::optional<TDraw> resumedLast;
-    std::uint32_t resumedState = 0;
-    if (options.Resume) {
-        const SimRun resumed = ResumeFrom(*options.Resume);
-        if (resumed.Bets && options.Mode == SimMode::Dump)
-            throw UsageFault{QStringLiteral("un rapport de --bets se poursuit sans --dump")};
-        if (report.RequestedDraws > MaxRunDraws - resumed.Counts.Draws())
-            throw UsageFault{QStringLiteral("--resume et --draws comptent au plus %1 tirages en "
-                                            "tout")
-                                 .arg(Grouped(MaxRunDraws))};
-        report.StartState = resumed.StartState;
-        report.Skip = resumed.Skip;
-        report.SkippedDraws = resumed.SkippedDraws;
-        report.BetLines = resumed.BetLines;
-        report.Bets = resumed.Bets;
-        resumedCounts = resumed.Counts;
-        resumedLast = resumed.LastDraw;
-        resumedState = resumed.EndState;
-    }
-
-    // A bad line stops everything before the first draw, with the window's message.
-    report.Bet = ReadBetLines(report.BetLines);
-    const HitTable hits = HitTableOf(report.Bet);
-
+    std::optional<Resumed> resumed;
+    SimRun report = StartOrResume(options, resumed);
     LetStopSignalsIn(Waiting.Unblocked);
-
-    // The dump is opened before the first draw, so that a file that cannot be written costs
-    // no run. "-" is standard output, before the report.
-    const QString& dumpFile = options.DumpFile;
     std::unique_ptr<std::FILE, FileCloser> dump;
-    if (options.Mode == SimMode::Dump) {
-        if (dumpFile == u"-") {
-            const int output = StandardOutputClosed ? -1 : ::dup(STDOUT_FILENO);
-            dump.reset(output < 0 ? nullptr : ::fdopen(output, "wb"));
-            if (!dump && output >= 0)
-                ::close(output);
-        } else {
-            dump.reset(std::fopen(QFile::encodeName(dumpFile).constData(), "wb"));
-        }
-        if (!dump)
-            return DumpLost(dumpFile);
-    }
+    if (options.Mode == SimMode::Dump && !(dump = OpenDump(options.DumpFile)))
+        return DumpLost(options.DumpFile);
 
     std::atomic<std::uint64_t> stepsDone{0};
+    RunSettings settings;
+    settings.Workers = options.Workers;
     settings.Stop = &StopRequested;
     settings.StepsDone = &stepsDone;
-
     const auto started = std::chrono::steady_clock::now();
-    std::uint32_t state = resumedCounts ? resumedState : report.StartState;
-    const std::uint64_t drawsBefore = resumedCounts ? resumedCounts->Draws() : 0;
+    std::uint32_t state = resumed ? resumed->EndState : report.StartState;
+    const std::uint64_t drawsBefore = resumed ? resumed->Counts.Draws() : 0;
     bool complete = true;
-    if (report.Skip != 0 && !resumedCounts) {
-        const RunResult<DrawTally> skipped =
-            WithProgress([&] { return RunDraws(state, report.Skip, DrawTally(hits), settings); },
-                         stepsDone, static_cast<double>(report.Skip) * StepsPerDraw, quiet);
+    if (report.Skip != 0 && !resumed) {
+        const RunResult<DrawTally> skipped = WithProgress(
+            [&] {
+                return RunDraws(state, report.Skip, DrawTally(HitTableOf(report.Bet)), settings);
+            },
+            stepsDone, static_cast<double>(report.Skip) * StepsPerDraw, options.Quiet);
         state = skipped.EndState;
         complete = skipped.Complete;
         report.SkippedDraws = skipped.Draws;
     }
-    report.Counts = DrawTally(hits);
+    report.Counts = DrawTally(HitTableOf(report.Bet));
     report.EndState = state;
-    if (fullCycle)
+    if (options.Mode == SimMode::FullCycle)
         report.RequestedDraws = 0;
-    if (complete && fullCycle) {
-        stepsDone = 0;
-        FullCycle cycle = WithProgress([&] { return RunFullCycle(state, hits, settings); },
-                                       stepsDone, 4294967296.0, quiet);
-        complete = cycle.Complete;
-        report.Counts = cycle.PeriodCounts;
-        report.EndState = cycle.EndState;
-        if (complete) {
-            cycle.Facts.Seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            cycle.Facts.MemoryBytes = PeakMemoryBytes();
-            report.Cycle = cycle.Facts;
-            report.RequestedDraws = cycle.Facts.Period;
+    if (complete) {
+        try {
+            complete =
+                Simulate(options, report, state, drawsBefore, dump, settings, stepsDone, started);
+        } catch (const DumpLostFault&) {
+            return DumpLost(options.DumpFile);
         }
-    } else if (complete && dump) {
-        stepsDone = 0;
-        const DumpResult dumped = WithProgress(
-            [&] {
-                return DumpDraws(state, report.RequestedDraws, report.Skip + drawsBefore + 1,
-                                 DrawTally(hits), dump.get(), &StopRequested, &stepsDone);
-            },
-            stepsDone, static_cast<double>(report.RequestedDraws) * StepsPerDraw, quiet);
-        if (!dumped.Written)
-            errno = dumped.Error;
-        if (!dumped.Written || std::fclose(dump.release()) != 0)
-            return DumpLost(dumpFile);
-        report.Counts = dumped.Run.Counts;
-        report.LastDraw = dumped.Run.LastDraw;
-        report.EndState = dumped.Run.EndState;
-        complete = dumped.Run.Complete;
-    } else if (complete && report.Bets) {
-        stepsDone = 0;
-        std::vector<HitTable> tables;
-        for (const BetCounts& bet : *report.Bets)
-            tables.push_back(HitTableOf(bet.Bet));
-        const RunResult<BetsTally> run = WithProgress(
-            [&] { return RunDraws(state, report.RequestedDraws, BetsTally(tables), settings); },
-            stepsDone, static_cast<double>(report.RequestedDraws) * StepsPerDraw, quiet);
-        report.Counts = run.Counts.Shared();
-        for (std::size_t b = 0; b < report.Bets->size(); ++b) {
-            // Added to a resumed report's hits.
-            std::array<std::uint64_t, 7>& hits = (*report.Bets)[b].Hits;
-            for (std::size_t k = 0; k < hits.size(); ++k)
-                hits[k] += run.Counts.HitsOf(b)[k];
-        }
-        report.LastDraw = run.LastDraw;
-        report.EndState = run.EndState;
-        complete = run.Complete;
-    } else if (complete) {
-        stepsDone = 0;
-        const RunResult<DrawTally> run = WithProgress(
-            [&] { return RunDraws(state, report.RequestedDraws, DrawTally(hits), settings); },
-            stepsDone, static_cast<double>(report.RequestedDraws) * StepsPerDraw, quiet);
-        report.Counts = run.Counts;
-        report.LastDraw = run.LastDraw;
-        report.EndState = run.EndState;
-        complete = run.Complete;
     }
     report.Partial = !complete;
-    if (resumedCounts) {
-        // The saved run's last draw and the first one drawn now are successive too.
-        if (resumedLast && report.LastDraw) {
-            Numtools::RandomGenerator first(resumedState);
-            resumedCounts->AddSuccession(*resumedLast, Draw(first));
-        }
-        *resumedCounts += report.Counts;
-        report.Counts = *resumedCounts;
-        if (!report.LastDraw)
-            report.LastDraw = resumedLast;
-        report.RequestedDraws += drawsBefore;
-    }
-
-    const Summary summary = Summarize(report);
-    bool lost = false;
-    if (!WriteOut(FormatOf(options.Format).Write(report, summary))) {
-        Print(stderr, QStringLiteral("loto-sim : impossible d'écrire le rapport sur la sortie "
-                                     "standard : %1\n")
-                          .arg(StandardOutputFault(errno)));
-        lost = true;
-    }
-    // A stopped run's chart is that of the draws done, and says so; it is written even where
-    // the report was lost.
-    if (options.Plot) {
-        const QString error = WritePlot(report, summary, options.Plot->File, options.Plot->Size);
-        if (!error.isEmpty()) {
-            Print(stderr, QStringLiteral("loto-sim : %1\n").arg(error));
-            lost = true;
-        }
-    }
-    if (lost)
+    if (resumed)
+        AddToResumed(report, *resumed, drawsBefore);
+    if (!WriteOutputs(options, report))
         return OutputLost;
     return complete ? 0 : 128 + StopSignal.load();
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <concepts>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -37,13 +38,19 @@
 // which calls WalkChunk, the per-chunk counting, for one chunk at a time); and the join in
 // order (JoinChunk).
 //
-// A Tally is copyable and assignable and has Add(const TDraw& draw, const TDraw& next) (a
-// draw, and the draw after it for the counts of successive draws), Remove of the same (takes
-// back an added draw) and +=. Every draw is added with the draw after it, the run's last
-// draw too; a Tally that counts successions has RemoveSuccession(last, next), called once
-// the run is over, so that a run of n draws counts n - 1 of them.
-// A tally whose counts live outside it (SharedCounts) has the draws of the chunks that are
-// not joined taken back.
+// What the runner counts draws into: a copy starts each chunk, and the chunks' copies are
+// added up in order. Add(draw, next) counts a draw with the draw after it (for the counts of
+// successive draws); Remove(draw, next) takes back one added. Every draw is added with the
+// draw after it, the run's last draw too; a tally that counts successions also has
+// RemoveSuccession(last, next), called once the run is over, so that a run of n draws counts
+// n - 1 of them. A tally whose counts live outside it (SharedCounts) has the draws of the
+// chunks that are not joined taken back.
+template <class T>
+concept DrawCounter = std::copyable<T> && requires(T tally, const T& other, const TDraw& draw) {
+    tally.Add(draw, draw);
+    tally.Remove(draw, draw);
+    tally += other;
+};
 
 struct RunSettings {
     unsigned Workers = 1;
@@ -59,7 +66,7 @@ struct RunSettings {
     std::atomic<std::uint64_t>* StepsDone = nullptr;
 };
 
-template <class Tally>
+template <DrawCounter Tally>
 struct RunResult {
     explicit RunResult(Tally counts)
         : Counts(std::move(counts)) {}
@@ -116,7 +123,7 @@ struct WalkEnd {
 };
 
 // Adds the chain's next draw to the tally (or takes it back), with the draw after it.
-template <bool Remove, class Tally>
+template <bool Remove, DrawCounter Tally>
 void Apply(Tally& tally, DrawChain& chain) {
     const TDraw draw = chain.Take();
     if constexpr (Remove)
@@ -133,7 +140,7 @@ inline void Progress(std::atomic<std::uint64_t>* stepsDone, std::uint64_t steps)
 // Draws from `steps` on while the draws start before `end`, at most `cap` of them, adding
 // each to the tally (or taking it back). Draws go in blocks short enough to stay inside the
 // chunk, so the position is found once per block, not once per draw.
-template <bool Remove, class Tally>
+template <bool Remove, DrawCounter Tally>
 WalkEnd Walk(DrawChain& chain, std::uint32_t startSteps, std::uint64_t& steps, std::uint64_t end,
              std::uint64_t cap, Tally& tally, const std::atomic<bool>* stop = nullptr,
              std::atomic<std::uint64_t>* stepsDone = nullptr) {
@@ -187,7 +194,7 @@ WalkEnd Walk(DrawChain& chain, std::uint32_t startSteps, std::uint64_t& steps, s
     return {taken, false};
 }
 
-template <class Tally>
+template <DrawCounter Tally>
 struct Chunk {
     explicit Chunk(const Tally& empty)
         : Main(empty) {}
@@ -223,7 +230,7 @@ struct Chunk {
 
 // The per-chunk counting: walks the chunk of `length` steps from `startState` into
 // chunk.Main, and finds where the walks from its first few entries meet the main walk.
-template <class Tally>
+template <DrawCounter Tally>
 void WalkChunk(Chunk<Tally>& chunk, std::uint32_t startState, std::uint64_t length,
                const RunSettings& settings) {
     const std::uint32_t startSteps = Numtools::RandomGenerator(startState).StepsFromZero();
@@ -275,7 +282,7 @@ void WalkChunk(Chunk<Tally>& chunk, std::uint32_t startState, std::uint64_t leng
 
 // Takes back the draws a chunk's main walk added: a chunk that is not joined must leave no
 // trace in counts shared beyond its tally.
-template <class Tally>
+template <DrawCounter Tally>
 void TakeBack(Chunk<Tally>& chunk, std::uint32_t startState) {
     DrawChain main(startState);
     for (std::uint64_t d = 0; d < chunk.MainDraws; ++d)
@@ -317,7 +324,7 @@ struct ChunkPlan {
 // window until it is released. With one worker, the chunks are walked on the caller's
 // thread as they are asked for. A fault on a worker (no memory) stops the others and is
 // raised again by Walked.
-template <class Tally>
+template <DrawCounter Tally>
 class ChunkPipeline {
 public:
     // Chunks each worker may walk ahead of the join: enough that the others go on while one
@@ -453,7 +460,7 @@ private:
 
 // The draws that start in the first `length` steps from `state`, the first of them at
 // `entry`, at most `cap` of them. Exit is where the draw after the last one starts.
-template <class Tally>
+template <DrawCounter Tally>
 struct Stretch {
     explicit Stretch(Tally counts)
         : Counts(std::move(counts)) {}
@@ -470,7 +477,7 @@ struct Stretch {
 // Joins chunk i of the plan, walked from its first position, to the stretch, whose next draw
 // starts `entry` steps into the chunk. Returns where the draw after the chunk's last one
 // starts, from the chunk's start.
-template <class Tally>
+template <DrawCounter Tally>
 std::uint64_t JoinChunk(Stretch<Tally>& stretch, Chunk<Tally>& chunk, const ChunkPlan& plan,
                         std::uint64_t i, std::uint64_t entry, std::uint64_t cap) {
     const std::uint64_t length = plan.LengthOf(i);
@@ -507,7 +514,7 @@ std::uint64_t JoinChunk(Stretch<Tally>& stretch, Chunk<Tally>& chunk, const Chun
     return exit;
 }
 
-template <class Tally>
+template <DrawCounter Tally>
 Stretch<Tally> RunStretch(std::uint32_t state, std::uint64_t entry, std::uint64_t length,
                           std::uint64_t cap, const Tally& empty, const RunSettings& settings) {
     const unsigned workers = std::max(1u, settings.Workers);
@@ -540,7 +547,7 @@ Stretch<Tally> RunStretch(std::uint32_t state, std::uint64_t entry, std::uint64_
 // The run's last draw, found again from `lastEntry` (steps from the run's start, where a draw
 // of the run starts, a chunk or less before its end); its succession to the draw after the
 // run is taken back.
-template <class Tally>
+template <DrawCounter Tally>
 void EndWithLastDraw(RunResult<Tally>& result, std::uint32_t state,
                      std::optional<std::uint64_t> lastEntry) {
     if (!lastEntry)
@@ -557,7 +564,7 @@ void EndWithLastDraw(RunResult<Tally>& result, std::uint32_t state,
         result.Counts.RemoveSuccession(last, chain.Next());
 }
 
-template <class Tally>
+template <DrawCounter Tally>
 RunResult<Tally> Finish(Stretch<Tally>&& stretch, std::uint32_t state, std::uint64_t offset) {
     RunResult<Tally> result(std::move(stretch.Counts));
     result.Draws = stretch.Draws;
@@ -571,7 +578,7 @@ RunResult<Tally> Finish(Stretch<Tally>&& stretch, std::uint32_t state, std::uint
 
 // The first `draws` draws from `state`, at most MaxRunDraws. Memory stays the same
 // however many: the chunks are walked a few ahead of the join and no more.
-template <class Tally>
+template <DrawCounter Tally>
 RunResult<Tally> RunDraws(std::uint32_t state, std::uint64_t draws, const Tally& empty,
                           const RunSettings& settings) {
     using namespace DrawRunnerDetail;
@@ -602,7 +609,7 @@ RunResult<Tally> RunDraws(std::uint32_t state, std::uint64_t draws, const Tally&
 
 // The draws that start within the first `steps` generator steps from `state` (at most 2^32,
 // the generator's period).
-template <class Tally>
+template <DrawCounter Tally>
 RunResult<Tally> RunSteps(std::uint32_t state, std::uint64_t steps, const Tally& empty,
                           const RunSettings& settings) {
     using namespace DrawRunnerDetail;
