@@ -5,17 +5,15 @@
 #include "LottoDraw.h"
 #include "engine/DrawChain.h"
 #include "engine/InterleavedWalk.h"
+#include "engine/OrderedPipeline.h"
 
 #include <Numtools/Random.h>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <concepts>
-#include <condition_variable>
 #include <cstdint>
-#include <exception>
 #include <limits>
-#include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -34,9 +32,9 @@
 // from the true entry, which only costs time.
 //
 // The steps of a run: its stretches (RunDraws, StretchLength), each cut into chunks
-// (ChunkPlan); the chunks walked on the workers a few ahead of the join (ChunkPipeline,
-// which calls WalkChunk, the per-chunk counting, for one chunk at a time); and the join in
-// order (JoinChunk).
+// (ChunkPlan); the chunks walked on the workers a few ahead of the join (OrderedPipeline, a
+// thread pipeline that knows nothing of draws, calling WalkChunk, the per-chunk counting, for
+// one chunk at a time); and the join in order (JoinChunk).
 //
 // What the runner counts draws into: a copy starts each chunk, and the chunks' copies are
 // added up in order. Add(draw, next) counts a draw with the draw after it (for the counts of
@@ -319,145 +317,6 @@ struct ChunkPlan {
     std::uint64_t Count = 0;
 };
 
-// Walks the chunks of a plan on worker threads, a few ahead of the join and no more, so that
-// memory stays the same however long the stretch: chunk i lives in slot i modulo the
-// window until it is released. With one worker, the chunks are walked on the caller's
-// thread as they are asked for. A fault on a worker (no memory) stops the others and is
-// raised again by Walked.
-template <DrawCounter Tally>
-class ChunkPipeline {
-public:
-    // Chunks each worker may walk ahead of the join: enough that the others go on while one
-    // worker is held up (a busy machine takes a core away for a few milliseconds, some
-    // chunks' walk), few enough that the slots stay small (about 10 KB each).
-    static constexpr unsigned AheadPerWorker = 16;
-
-    ChunkPipeline(const ChunkPlan& plan, const Tally& empty, const RunSettings& settings,
-                  unsigned workers)
-        : FPlan(plan)
-        , FEmpty(empty)
-        , FSettings(settings)
-        , FWorkers(static_cast<unsigned>(std::min<std::uint64_t>(workers, plan.Count)))
-        , FSlots(FWorkers > 1 ? std::uint64_t{FWorkers} * AheadPerWorker : 1, Chunk<Tally>(empty))
-        , FWalked(FSlots.size(), false) {
-        if (FWorkers <= 1)
-            return;
-        try {
-            FThreads.reserve(FWorkers);
-            for (unsigned i = 0; i < FWorkers; ++i)
-                FThreads.emplace_back([this] { Work(); });
-        } catch (...) {
-            Abort();
-            throw;
-        }
-    }
-    ChunkPipeline(const ChunkPipeline&) = delete;
-    ChunkPipeline& operator=(const ChunkPipeline&) = delete;
-    ~ChunkPipeline() { Abort(); }
-
-    // Chunk i, walked (wholly, or up to a stop), asked for in order from 0; nullptr when a
-    // stop came before any worker took it.
-    Chunk<Tally>* Walked(std::uint64_t i) {
-        const std::size_t at = i % FSlots.size();
-        if (FThreads.empty()) {
-            if (Stopping())
-                return nullptr;
-            FSlots[at].Reset(FEmpty);
-            WalkChunk(FSlots[at], FPlan.StateAt(i), FPlan.LengthOf(i), FSettings);
-            FWalked[at] = true;
-            FNext = i + 1;
-            return &FSlots[at];
-        }
-        std::unique_lock lock(FMutex);
-        FChanged.wait(lock,
-                      [&] { return FFault || FWalked[at] || (i >= FNext && FIdle == FWorkers); });
-        if (FFault)
-            std::rethrow_exception(FFault);
-        return FWalked[at] ? &FSlots[at] : nullptr;
-    }
-
-    // Chunk i is joined: its slot may hold another.
-    void Release(std::uint64_t i) {
-        {
-            const std::lock_guard lock(FMutex);
-            FWalked[i % FSlots.size()] = false;
-            FReleased = i + 1;
-        }
-        FChanged.notify_all();
-    }
-
-    // Lets the workers go, then takes back the draws of the chunks walked from `first` on
-    // (none of them joined).
-    void TakeBackFrom(std::uint64_t first) {
-        Abort();
-        for (std::uint64_t i = first; i < FNext; ++i) {
-            if (FWalked[i % FSlots.size()])
-                TakeBack(FSlots[i % FSlots.size()], FPlan.StateAt(i));
-        }
-    }
-
-private:
-    bool Stopping() const {
-        return FSettings.Stop && FSettings.Stop->load(std::memory_order_relaxed);
-    }
-
-    void Work() {
-        std::unique_lock lock(FMutex);
-        for (;;) {
-            FChanged.wait(lock, [&] {
-                return FAborted || Stopping() || FNext >= FPlan.Count ||
-                       FNext < FReleased + FSlots.size();
-            });
-            if (FAborted || Stopping() || FNext >= FPlan.Count)
-                break;
-            const std::uint64_t i = FNext++;
-            lock.unlock();
-            Chunk<Tally>& slot = FSlots[i % FSlots.size()];
-            std::exception_ptr fault;
-            try {
-                slot.Reset(FEmpty);
-                WalkChunk(slot, FPlan.StateAt(i), FPlan.LengthOf(i), FSettings);
-            } catch (...) {
-                fault = std::current_exception();
-            }
-            lock.lock();
-            if (fault) {
-                FFault = fault;
-                FAborted = true;
-            }
-            FWalked[i % FSlots.size()] = !fault;
-            FChanged.notify_all();
-        }
-        ++FIdle;
-        FChanged.notify_all();
-    }
-
-    // Lets the workers go and waits for them.
-    void Abort() {
-        {
-            const std::lock_guard lock(FMutex);
-            FAborted = true;
-        }
-        FChanged.notify_all();
-        FThreads.clear();
-    }
-
-    const ChunkPlan& FPlan;
-    const Tally& FEmpty;
-    const RunSettings& FSettings;
-    unsigned FWorkers;
-    std::vector<Chunk<Tally>> FSlots;
-    std::mutex FMutex;
-    std::condition_variable FChanged;
-    std::vector<bool> FWalked;   // by slot, under the mutex
-    std::uint64_t FNext = 0;     // the next chunk a worker takes
-    std::uint64_t FReleased = 0; // the chunks before it are joined
-    unsigned FIdle = 0;          // workers that take no more chunks
-    bool FAborted = false;
-    std::exception_ptr FFault;
-    std::vector<std::jthread> FThreads; // last: they go first, while the rest is there
-};
-
 // The draws that start in the first `length` steps from `state`, the first of them at
 // `entry`, at most `cap` of them. Exit is where the draw after the last one starts.
 template <DrawCounter Tally>
@@ -519,14 +378,19 @@ Stretch<Tally> RunStretch(std::uint32_t state, std::uint64_t entry, std::uint64_
                           std::uint64_t cap, const Tally& empty, const RunSettings& settings) {
     const unsigned workers = std::max(1u, settings.Workers);
     const ChunkPlan plan(state, length, settings, workers);
-    ChunkPipeline<Tally> pipeline(plan, empty, settings, workers);
+    const auto walk = [&](Chunk<Tally>& chunk, std::uint64_t i) {
+        chunk.Reset(empty);
+        WalkChunk(chunk, plan.StateAt(i), plan.LengthOf(i), settings);
+    };
+    OrderedPipeline<Chunk<Tally>, decltype(walk)> pipeline(plan.Count, workers, Chunk<Tally>(empty),
+                                                           walk, settings.Stop);
 
     // Join in order: each chunk's true entry is where the previous one's last draw ends.
     Stretch<Tally> stretch(empty);
     stretch.Exit = entry;
     std::uint64_t i = 0;
     for (; i < plan.Count; ++i) {
-        Chunk<Tally>* chunk = pipeline.Walked(i);
+        Chunk<Tally>* chunk = pipeline.Done(i);
         if (!chunk || !chunk->Complete) {
             stretch.Complete = false;
             break;
@@ -539,8 +403,11 @@ Stretch<Tally> RunStretch(std::uint32_t state, std::uint64_t entry, std::uint64_
         }
         entry = exit - plan.LengthOf(i);
     }
+    // The chunks walked past the last one joined must leave no trace in counts shared
+    // beyond their tallies.
     if constexpr (requires { Tally::SharedCounts; })
-        pipeline.TakeBackFrom(i);
+        pipeline.ForEachLeftFrom(
+            i, [&](Chunk<Tally>& chunk, std::uint64_t k) { TakeBack(chunk, plan.StateAt(k)); });
     return stretch;
 }
 
