@@ -64,18 +64,25 @@ struct RunSettings {
     std::atomic<std::uint64_t>* StepsDone = nullptr;
 };
 
+// Draws counted: by a run, or by one stretch of it.
 template <DrawCounter Tally>
-struct RunResult {
-    explicit RunResult(Tally counts)
+struct Counted {
+    explicit Counted(Tally counts)
         : Counts(std::move(counts)) {}
 
     Tally Counts;
     std::uint64_t Draws = 0;
+    // False when stopped: the counts are those of the first Draws draws.
+    bool Complete = true;
+};
+
+template <DrawCounter Tally>
+struct RunResult : Counted<Tally> {
+    using Counted<Tally>::Counted;
+
     // The generator's state before the next draw, and the steps it took to get there.
     std::uint32_t EndState = 0;
     std::uint64_t EndSteps = 0;
-    // False when stopped: the counts are those of the first Draws draws.
-    bool Complete = true;
     // The last draw counted; none when none was.
     std::optional<TDraw> LastDraw;
 };
@@ -320,14 +327,10 @@ struct ChunkPlan {
 // The draws that start in the first `length` steps from `state`, the first of them at
 // `entry`, at most `cap` of them. Exit is where the draw after the last one starts.
 template <DrawCounter Tally>
-struct Stretch {
-    explicit Stretch(Tally counts)
-        : Counts(std::move(counts)) {}
+struct Stretch : Counted<Tally> {
+    using Counted<Tally>::Counted;
 
-    Tally Counts;
-    std::uint64_t Draws = 0;
     std::uint64_t Exit = 0;
-    bool Complete = true;
     // Where the first draw of the last chunk that gave draws starts: the run's last draw is
     // found again from there.
     std::optional<std::uint64_t> LastEntry;
