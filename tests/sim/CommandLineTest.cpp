@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The built loto-sim as a user runs it.
 #include "QStringPrinter.h"
+#include "engine/UsableProcessors.h"
 
 #include <QDir>
 #include <QFile>
@@ -379,8 +380,9 @@ TEST(CommandLine, LimitedAddressSpace) {
     EXPECT_EQ(noMemory.Out, "");
 
     // Room for the table but not for a stack a core (of twelve or more): the threads were
-    // not asked for with -j.
-    if (std::thread::hardware_concurrency() < 12)
+    // not asked for with -j. The program counts the cores it may run on, as here (a process
+    // pinned to two cores passes that on), not the machine's.
+    if (UsableProcessors() < 12)
         return;
     const Outcome byDefault = RunSimWithin(running + 25'000, {"--full-cycle"});
     EXPECT_EQ(byDefault.ExitCode, 3);
