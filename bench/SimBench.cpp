@@ -5,14 +5,14 @@
 // the whole run on 1, 2, 4, 8 and all cores, the billion draws and the full cycle on every path
 // this processor has.
 #include "BetLines.h"
-#include "BetsTally.h"
-#include "ComputePath.h"
-#include "DrawRunner.h"
-#include "DrawTally.h"
-#include "FullCycle.h"
-#include "InterleavedWalk.h"
-#include "PairCounts.h"
-#include "UsableProcessors.h"
+#include "count/BetsTally.h"
+#include "count/FullCycle.h"
+#include "engine/ComputePath.h"
+#include "engine/DrawRunner.h"
+#include "engine/DrawTally.h"
+#include "engine/InterleavedWalk.h"
+#include "engine/PairCounts.h"
+#include "engine/UsableProcessors.h"
 
 #include <benchmark/benchmark.h>
 #include <bit>

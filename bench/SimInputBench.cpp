@@ -4,9 +4,9 @@
 // --bets (full lines, and a million empty lines before one bet), the bet file (six lines and
 // a long rest of a line) and the report of --resume (1,000 bets). Each shows its bytes per
 // second and its seconds per megabyte (s_per_MB).
-#include "InputFile.h"
-#include "ResumeReport.h"
-#include "SimReport.h"
+#include "cli/InputFile.h"
+#include "report/ResumeReport.h"
+#include "report/SimReport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -66,7 +66,7 @@ void BM_ReadBetFile(benchmark::State& state) {
 BENCHMARK(BM_ReadBetFile)->Unit(benchmark::kMillisecond);
 
 void BM_ReadResume(benchmark::State& state) {
-    SimReport report;
+    SimRun report;
     report.Bets.emplace();
     for (int b = 0; b < MaxBets; ++b) {
         BetCounts bet;
@@ -75,7 +75,7 @@ void BM_ReadResume(benchmark::State& state) {
         bet.Bet = ReadBetLines(bet.Lines);
         report.Bets->push_back(bet);
     }
-    TimeReader(state, JsonReport(report).toUtf8(), [](const QString& name) {
+    TimeReader(state, JsonReport(report, Summarize(report)).toUtf8(), [](const QString& name) {
         benchmark::DoNotOptimize(ReadResumeReport(ReadInput(name, MaxResumeBytes, Waiting())));
     });
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The built loto-sim as a user runs it.
 #include "QStringPrinter.h"
-#include "UsableProcessors.h"
+#include "engine/UsableProcessors.h"
 
 #include <QDir>
 #include <QFile>

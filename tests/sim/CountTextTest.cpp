@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
-#include "CountText.h"
+#include "cli/CountText.h"
+
+#include "report/FrenchFigures.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <ostream>
 
 namespace {
@@ -73,5 +76,19 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"comma", u"1,000", 0, Fault::NotANumber},
                       CountCase{"hexadecimal_without_digits", u"0x", 0, Fault::NotANumber}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Counts are grouped in threes from the right, past the 18 digits a picture can write.
+TEST(Grouped, WritesEveryDigitInGroupsOfThree) {
+    struct Row {
+        std::uint64_t value;
+        const char16_t* text;
+    };
+    for (const Row& row :
+         {Row{0, u"0"}, Row{999, u"999"}, Row{1'000, u"1 000"}, Row{123'456'789, u"123 456 789"},
+          Row{1'000'000'000'000'000'000, u"1 000 000 000 000 000 000"},
+          Row{std::numeric_limits<std::uint64_t>::max(), u"18 446 744 073 709 551 615"}}) {
+        EXPECT_EQ(Grouped(row.value), QString::fromUtf16(row.text)) << row.value;
+    }
+}
 
 } // namespace

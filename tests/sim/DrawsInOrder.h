@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "DrawTally.h"
+#include "engine/DrawTally.h"
 
 #include <optional>
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
-#include "FullCycle.h"
+#include "count/FullCycle.h"
 
-#include "DrawRunner.h"
 #include "DrawsInOrder.h"
 #include "EveryCombination.h"
-#include "ExactOdds.h"
-#include "InterleavedWalk.h"
+#include "count/ExactOdds.h"
+#include "engine/DrawRunner.h"
+#include "engine/InterleavedWalk.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
-#include "InterleavedWalk.h"
+#include "engine/InterleavedWalk.h"
 
-#include "BetsTally.h"
-#include "DrawRunner.h"
-#include "DrawTally.h"
 #include "DrawsInOrder.h"
-#include "PairCounts.h"
+#include "count/BetsTally.h"
+#include "engine/DrawRunner.h"
+#include "engine/DrawTally.h"
+#include "engine/PairCounts.h"
 
 #include <gtest/gtest.h>
 #include <map>

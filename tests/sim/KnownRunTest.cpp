@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
-#include "DrawRunner.h"
-#include "DrawTally.h"
-#include "SimReport.h"
+#include "engine/DrawRunner.h"
+#include "engine/DrawTally.h"
+#include "report/SimReport.h"
 
 #include <array>
 #include <cmath>
@@ -63,7 +63,7 @@ TEST_P(KnownRunCase, SameCountsEndAndFiguresOnEveryMachine) {
         EXPECT_EQ(std::vector<std::uint64_t>(numbers.begin() + 1, numbers.end()),
                   std::vector<std::uint64_t>(c.numbers.begin(), c.numbers.end()));
 
-        SimReport report;
+        SimRun report;
         report.Bet = c.bet;
         report.StartState = c.state;
         report.RequestedDraws = c.draws;

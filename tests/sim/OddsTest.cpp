@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "BetLines.h"
 #include "EveryCombination.h"
-#include "ExactOdds.h"
 #include "LottoDraw.h"
 #include "QStringPrinter.h"
+#include "count/ExactOdds.h"
 
 #include <Numtools/Exception.h>
 #include <QStringList>

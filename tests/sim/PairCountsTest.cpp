@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
-#include "PairCounts.h"
+#include "engine/PairCounts.h"
 
-#include "DrawTally.h"
 #include "LottoDraw.h"
+#include "engine/DrawTally.h"
 
 #include <gtest/gtest.h>
 #include <string>

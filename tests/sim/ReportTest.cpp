@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
-#include "DrawRunner.h"
 #include "QStringPrinter.h"
-#include "SimReport.h"
-#include "Statistics.h"
+#include "engine/DrawRunner.h"
+#include "report/SimReport.h"
+#include "stats/Statistics.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -74,7 +74,7 @@ TEST(NumberChiSquare, ScalesForDrawsWithoutRepeats) {
     EXPECT_FALSE(NumberChiSquare(std::vector<std::uint64_t>(49, 0), 40));
 }
 
-SimReport SampleReport();
+SimRun SampleReport();
 
 // The sample mean and variance of a test's statistics over many runs.
 std::pair<double, double> MeanAndVariance(const std::vector<double>& statistics) {
@@ -126,7 +126,7 @@ TEST(SuccessiveDraws, TheirTestFollowsItsDistributionOverManyRuns) {
     std::vector<double> statistics;
     std::uint32_t state = 12345;
     for (int run = 0; run < Runs; ++run) {
-        SimReport report;
+        SimRun report;
         const RunResult<DrawTally> result = RunDraws(state, 1000, DrawTally(), RunSettings{});
         state = result.EndState;
         report.Counts = result.Counts;
@@ -155,12 +155,12 @@ DrawTally EvenTally(int rounds) {
 }
 
 TEST(ChiSquareTails, BothAreReportedAndAnExtremeOneIsNamed) {
-    SimReport report;
+    SimRun report;
     report.Counts = EvenTally(100);
     const Summary even = Summarize(report);
     ASSERT_TRUE(even.NumberTest);
     EXPECT_DOUBLE_EQ(even.NumberTest->PValueLower, 0);
-    QString table = TableReport(report);
+    QString table = TableReport(report, Summarize(report));
     EXPECT_TRUE(table.contains(QStringLiteral("Khi-deux des numéros : 0,0000 pour 48 degrés de "
                                               "liberté, p = 1,0000, queue inférieure "
                                               "0,0000, trop uniforme\n")))
@@ -171,7 +171,7 @@ TEST(ChiSquareTails, BothAreReportedAndAnExtremeOneIsNamed) {
     for (int d = 0; d < 4900; ++d)
         same.Add(TDraw{1, 2, 3, 4, 5, 6});
     report.Counts = same;
-    table = TableReport(report);
+    table = TableReport(report, Summarize(report));
     EXPECT_TRUE(table.contains(QStringLiteral("queue inférieure 1,0000, trop irrégulier\n")))
         << table.toStdString();
 
@@ -179,7 +179,7 @@ TEST(ChiSquareTails, BothAreReportedAndAnExtremeOneIsNamed) {
     report.Counts = SampleReport().Counts;
     const Summary ordinary = Summarize(report);
     EXPECT_NEAR(ordinary.NumberTest->PValue + ordinary.NumberTest->PValueLower, 1, 1e-12);
-    table = TableReport(report);
+    table = TableReport(report, Summarize(report));
     EXPECT_FALSE(table.contains(QStringLiteral("trop uniforme")));
     EXPECT_FALSE(table.contains(QStringLiteral("trop irrégulier")));
     ChiSquareTest tiny;
@@ -187,12 +187,13 @@ TEST(ChiSquareTails, BothAreReportedAndAnExtremeOneIsNamed) {
     tiny.DegreesOfFreedom = 48;
     SetTails(tiny);
     EXPECT_NEAR(tiny.PValueLower, 5.22003e-16, 1e-20);
-    const QJsonObject json = QJsonDocument::fromJson(JsonReport(report).toUtf8()).object();
+    const QJsonObject json =
+        QJsonDocument::fromJson(JsonReport(report, Summarize(report)).toUtf8()).object();
     EXPECT_EQ(json["numbers_test"]["p_value_lower"].toDouble(), ordinary.NumberTest->PValueLower);
 }
 
-SimReport SampleReport() {
-    SimReport report;
+SimRun SampleReport() {
+    SimRun report;
     report.BetLines = {"1", "2", "3", "4", "5", "6"};
     report.Bet = {1, 2, 3, 4, 5, 6};
     report.RequestedDraws = 100000;
@@ -222,13 +223,15 @@ std::vector<QStringList> TableRows(const QString& table, const QString& heading,
 }
 
 TEST(Report, CsvAndJsonCarryTheTablesNumbers) {
-    const SimReport report = SampleReport();
-    const QString table = TableReport(report);
+    const SimRun report = SampleReport();
+    const QString table = TableReport(report, Summarize(report));
     QJsonParseError error;
-    const QJsonObject json = QJsonDocument::fromJson(JsonReport(report).toUtf8(), &error).object();
+    const QJsonObject json =
+        QJsonDocument::fromJson(JsonReport(report, Summarize(report)).toUtf8(), &error).object();
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     QMap<QString, QString> csv;
-    const QStringList csvLines = CsvReport(report).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList csvLines =
+        CsvReport(report, Summarize(report)).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(csvLines.value(0), "key,value");
     for (const QString& line : csvLines.mid(1)) {
         const qsizetype comma = line.indexOf(u',');
@@ -330,32 +333,36 @@ TEST(Report, CsvAndJsonCarryTheTablesNumbers) {
 }
 
 TEST(Report, ShowsFewerLinesAndMarksAPartialRun) {
-    SimReport report;
+    SimRun report;
     report.BetLines = {"7", "a,\"b"};
     report.Bet = {7, 8};
     report.RequestedDraws = 10;
     report.Partial = true;
-    const QString table = TableReport(report);
+    const QString table = TableReport(report, Summarize(report));
     EXPECT_TRUE(table.contains(QStringLiteral("Pari : 7 | a,\"b (2 lignes)\n")));
     EXPECT_TRUE(
         table.startsWith(QStringLiteral("Rapport partiel : interrompu après 0 tirages sur 10")));
     // Two bet lines: the counts 0, 1 and 2, then the table ends.
     EXPECT_TRUE(TableRows(table, "Bons numéros", 4)[3].value(0).startsWith("Combinaisons"));
-    const QJsonObject json = QJsonDocument::fromJson(JsonReport(report).toUtf8()).object();
+    const QJsonObject json =
+        QJsonDocument::fromJson(JsonReport(report, Summarize(report)).toUtf8()).object();
     EXPECT_TRUE(json["partial"].toBool());
     EXPECT_EQ(json["hits"].toArray().size(), 3);
     EXPECT_TRUE(json["hits_test"].isNull());
     EXPECT_TRUE(json["successive_test"].isNull());
     EXPECT_TRUE(json["last_draw"].isNull());
-    EXPECT_TRUE(CsvReport(report).contains(QStringLiteral("\nbet.1,\"a,\"\"b\"\n")));
+    EXPECT_TRUE(
+        CsvReport(report, Summarize(report)).contains(QStringLiteral("\nbet.1,\"a,\"\"b\"\n")));
 
     // French puts one line, and none, in the singular.
     report.BetLines = {"7"};
     report.Bet = {7};
-    EXPECT_TRUE(TableReport(report).contains(QStringLiteral("Pari : 7 (1 ligne)\n")));
+    EXPECT_TRUE(
+        TableReport(report, Summarize(report)).contains(QStringLiteral("Pari : 7 (1 ligne)\n")));
     report.BetLines.clear();
     report.Bet.clear();
-    EXPECT_TRUE(TableReport(report).contains(QStringLiteral("Pari :  (0 ligne)\n")));
+    EXPECT_TRUE(
+        TableReport(report, Summarize(report)).contains(QStringLiteral("Pari :  (0 ligne)\n")));
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
-#include "BetsTally.h"
-#include "DrawRunner.h"
-#include "DrawTally.h"
 #include "DrawsInOrder.h"
+#include "count/BetsTally.h"
+#include "engine/DrawRunner.h"
+#include "engine/DrawTally.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
-#include "UsableProcessors.h"
+#include "engine/UsableProcessors.h"
 
-#include "ComputePath.h"
+#include "engine/ComputePath.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,0 +1,230 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
+// SPDX-License-Identifier: MIT
+#include "count/FullCycle.h"
+
+#include "count/ExactOdds.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <bit>
+#include <new>
+
+using Numtools::RandomGenerator;
+
+namespace {
+
+// Binomial[n][k] = C(n, k) for n < 49, k <= 6.
+constexpr auto Binomial = [] {
+    std::array<std::array<std::uint32_t, 7>, 49> table{};
+    for (std::size_t n = 0; n < table.size(); ++n) {
+        table[n][0] = 1;
+        for (std::size_t k = 1; k <= 6 && k <= n; ++k)
+            table[n][k] = table[n - 1][k - 1] + (k <= n - 1 ? table[n - 1][k] : 0);
+    }
+    return table;
+}();
+
+} // namespace
+
+std::uint32_t CombinationIndex(const TDraw& draw) noexcept {
+    std::uint64_t numbers = 0;
+    for (const std::uint8_t number : draw)
+        numbers |= std::uint64_t{1} << (number - 1);
+    return CombinationIndexOf(numbers);
+}
+
+std::uint32_t CombinationIndexOf(std::uint64_t numbers) noexcept {
+    std::uint32_t index = 0;
+    for (std::size_t k = 1; k <= 6; ++k) {
+        index += Binomial[static_cast<std::size_t>(std::countr_zero(numbers))][k];
+        numbers &= numbers - 1;
+    }
+    return index;
+}
+
+std::array<std::uint64_t, PairCount> PairsOf(const CombinationCounts& table) {
+    std::array<std::uint64_t, PairCount> pairs{};
+    const auto pair = [&](int a, int b) -> std::uint64_t& {
+        return pairs[PairTable[a + 1][b + 1]];
+    };
+    // The combinations a < b < c < d < e < f (numbers less one) by index: a moves fastest. For
+    // each c, d, e, f, the counts by a, by b and by both, so that a combination costs three
+    // additions, and its pairs with c, d, e or f are added once for every a or b.
+    const std::span<const std::uint8_t> bytes = table.Bytes();
+    std::array<std::array<std::uint64_t, 49>, 49> lowest{}; // by a, b
+    std::size_t index = 0;
+    for (int f = 5; f < 49; ++f) {
+        for (int e = 4; e < f; ++e) {
+            for (int d = 3; d < e; ++d) {
+                for (int c = 2; c < d; ++c) {
+                    std::array<std::uint64_t, 49> byA{}, byB{};
+                    for (int b = 1; b < c; ++b) {
+                        std::uint64_t withB = 0;
+                        for (int a = 0; a < b; ++a) {
+                            const std::uint8_t count = bytes[index++];
+                            lowest[a][b] += count;
+                            byA[a] += count;
+                            withB += count;
+                        }
+                        byB[b] = withB;
+                    }
+                    std::uint64_t all = 0;
+                    for (int n = 0; n < c; ++n) {
+                        const std::uint64_t times = byA[n] + byB[n];
+                        all += byB[n];
+                        for (const int high : {c, d, e, f})
+                            pair(n, high) += times;
+                    }
+                    const int high[] = {c, d, e, f};
+                    for (int i = 0; i < 4; ++i) {
+                        for (int j = i + 1; j < 4; ++j)
+                            pair(high[i], high[j]) += all;
+                    }
+                }
+            }
+        }
+    }
+    for (int a = 0; a < 49; ++a) {
+        for (int b = a + 1; b < 49; ++b)
+            pair(a, b) += lowest[a][b];
+    }
+    // The rare counts past a byte: their combinations found from their indices.
+    for (const auto& [at, carried] : table.Carries()) {
+        std::uint32_t rest = at;
+        int numbers[6];
+        for (int k = 6; k >= 1; --k) {
+            int x = 48;
+            while (Binomial[static_cast<std::size_t>(x)][static_cast<std::size_t>(k)] > rest)
+                --x;
+            rest -= Binomial[static_cast<std::size_t>(x)][static_cast<std::size_t>(k)];
+            numbers[k - 1] = x;
+        }
+        for (int i = 0; i < 6; ++i) {
+            for (int j = i + 1; j < 6; ++j)
+                pair(numbers[i], numbers[j]) += static_cast<std::uint64_t>(carried) * 256;
+        }
+    }
+    return pairs;
+}
+
+CombinationTally& CombinationTally::operator=(const CombinationTally& other) noexcept {
+    if (this != &other) {
+        Flush();
+        FCounts = other.FCounts;
+        FTable = other.FTable;
+    }
+    return *this;
+}
+
+bool CombinationTally::MakeBuckets() noexcept {
+    FBuckets.reset(new (std::nothrow) Buckets);
+    return FBuckets != nullptr;
+}
+
+inline void CombinationTally::Count(std::uint32_t index) noexcept {
+    if (!FBuckets && !MakeBuckets())
+        return FTable->Add(index);
+    const std::size_t region = CombinationCounts::RegionOf(index);
+    std::size_t& size = FBuckets->Sizes[region];
+    FBuckets->Waiting[region][size++] = index;
+    if (size == BucketCounts) {
+        FTable->AddAll(region, FBuckets->Waiting[region]);
+        size = 0;
+    }
+}
+
+void CombinationTally::Add(const TDraw& draw, const TDraw& next) noexcept {
+    FCounts.Add(draw, next);
+    Count(CombinationIndex(draw));
+}
+
+void CombinationTally::Flush() noexcept {
+    if (!FBuckets)
+        return;
+    for (std::size_t region = 0; region < CombinationCounts::Regions; ++region) {
+        std::size_t& size = FBuckets->Sizes[region];
+        if (size != 0)
+            FTable->AddAll(region, std::span(FBuckets->Waiting[region]).first(size));
+        size = 0;
+    }
+}
+
+void CombinationTally::Remove(const TDraw& draw, const TDraw& next) noexcept {
+    FCounts.Remove(draw, next);
+    FTable->Remove(CombinationIndex(draw));
+}
+
+void CombinationTally::Add(std::span<const std::uint64_t> words) {
+    for (const std::uint64_t word : words) {
+        if (word != 0)
+            Count(CombinationIndexOf(DrawWord::Numbers(word)));
+    }
+}
+
+void CombinationTally::Remove(std::uint64_t word) {
+    FTable->Remove(CombinationIndexOf(DrawWord::Numbers(word)));
+}
+
+StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, CombinationTally& tally) {
+    return CountStepsWithoutPairs(state, length, tally.FCounts, tally);
+}
+
+FullCycle RunFullCycle(std::uint32_t state, const HitTable& hits, const RunSettings& settings) {
+    constexpr std::uint64_t Period = std::uint64_t{1} << 32;
+    CombinationCounts table;
+    RunResult<CombinationTally> lap =
+        RunSteps(state, Period, CombinationTally(hits, table), settings);
+    FullCycle cycle(hits);
+    // The lap's counts, with the pairs of every draw the table holds.
+    const auto withPairs = [&] {
+        lap.Counts.Flush();
+        const DrawTally& counts = lap.Counts.Counts();
+        return DrawTally(hits, counts.Hits(), counts.Numbers(), PairsOf(table),
+                         counts.Successions());
+    };
+    cycle.EndState = lap.EndState;
+    if (!lap.Complete) {
+        cycle.PeriodCounts = withPairs();
+        cycle.Complete = false;
+        return cycle;
+    }
+
+    // Walk the first lap again from its start and the second from its first draw, the one
+    // behind, until both start a draw at the same state. Every draw is counted with the one
+    // after it, so the period's last draw is followed by its first, the draw at the meeting.
+    const std::uint32_t startSteps = RandomGenerator(state).StepsFromZero();
+    DrawChain first(state), second(lap.EndState);
+    // The lap's last draw and the second lap's first: the succession the run took back.
+    const std::pair<TDraw, TDraw> lapEnd{*lap.LastDraw, second.Next()};
+    std::uint64_t firstSteps = 0, secondSteps = lap.EndSteps - Period;
+    // The first lap's draws before the meeting point, each with the draw after it.
+    std::vector<std::pair<TDraw, TDraw>> tail;
+    std::uint64_t secondDraws = 0;
+    while (firstSteps != secondSteps) {
+        if (firstSteps < secondSteps) {
+            const TDraw draw = first.Take();
+            tail.emplace_back(draw, first.Next());
+            firstSteps = StepsSince(startSteps, first);
+        } else {
+            const TDraw draw = second.Take();
+            lap.Counts.Add(draw, second.Next());
+            ++secondDraws;
+            secondSteps = StepsSince(startSteps, second);
+        }
+    }
+
+    lap.Counts.Flush();
+    cycle.EndState = first.State();
+    CycleFacts& facts = cycle.Facts;
+    facts.FirstRepeatAfter = lap.Draws + secondDraws;
+    facts.CycleStart = tail.size();
+    facts.Period = facts.FirstRepeatAfter - facts.CycleStart;
+    facts.CombinationsDrawn = table.CombinationsDrawn();
+    facts.MostDrawn = table.MostDrawn();
+    cycle.PeriodCounts = withPairs();
+    cycle.PeriodCounts.AddSuccession(lapEnd.first, lapEnd.second);
+    for (const auto& [draw, next] : tail)
+        cycle.PeriodCounts.Remove(draw, next);
+    return cycle;
+}

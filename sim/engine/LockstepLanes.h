@@ -1,0 +1,193 @@
+// SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "engine/DrawWord.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+// The inner loop of an interleaved walk: several chains of the generator stepped side by side,
+// one candidate each per step, so that their independent multiplications fill the multiplier's
+// pipeline where one chain waits for each result. Each lane draws as Draw does (every
+// candidate takes a step, a repeat is thrown away) and counts its finished draws from their
+// set of numbers: the hits as a population count of the set with the bet, the numbers it
+// shares with the lane's draw before it as a population count too, and everything in
+// bit-sliced counters (one bit of every number's count per word).
+//
+// The same loop is compiled three times: for general registers (Ops::V is one 64-bit lane),
+// in LockstepAvx2.cpp alone for AVX2 (Ops::V holds four lanes), and in LockstepAvx512.cpp
+// alone for AVX-512 (eight lanes). Only Ops differs: the 32-bit multiplication, the
+// comparison, the population count and the and-not. So that no code compiled for AVX2 or
+// AVX-512 is shared with the rest of the program, this header includes nothing that another
+// file could also instantiate.
+
+struct LaneBlock {
+    static constexpr int MaxLanes = 32;
+    // A lane finishes at most one draw in any six steps: a draw takes six candidates at least.
+    static constexpr std::uint64_t GroupSteps = 6;
+
+    // Steps every lane takes: a multiple of 2 * GroupSteps.
+    std::uint64_t Steps = 0;
+    // By lane: the generator's state (low 32 bits) and the word of the draw under way.
+    std::uint64_t State[MaxLanes] = {};
+    std::uint64_t Draw[MaxLanes] = {};
+    // By lane: the word of the last draw finished, 0 for none.
+    std::uint64_t Last[MaxLanes] = {};
+    // Bet[k] holds the numbers (as a word) that stand on more than k bet lines; BetPlanes of
+    // them are not empty. A draw's hits are the sum of its numbers in each.
+    std::uint64_t Bet[6] = {};
+    int BetPlanes = 0;
+    // Added to, by bit of the finished draws' words.
+    std::uint64_t Counts[DrawWord::Bits] = {};
+    // When set, given the words of the draws finished (a word 0 is no draw).
+    void (*Sink)(void* context, const std::uint64_t* words, std::size_t count) = nullptr;
+    void* SinkContext = nullptr;
+};
+
+namespace Lockstep {
+
+inline constexpr std::uint32_t Multiplier = 134775813u;
+// Bit-sliced counters per lane, flushed before any of them can overflow.
+inline constexpr int Depth = 8;
+inline constexpr std::uint64_t MaxPairs = ((std::uint64_t{1} << Depth) - 1) / 2;
+
+// The number of bits set in each 64-bit lane, for Ops that have nothing faster.
+template <class V>
+[[gnu::always_inline]] inline V SwarPopcount(V x) {
+    x = x - ((x >> 1) & 0x5555555555555555u);
+    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    x = x + (x >> 8);
+    x = x + (x >> 16);
+    x = x + (x >> 32);
+    return x & 0x7Fu;
+}
+
+// Runs block.Steps steps on Packs packs of Ops::V's lanes.
+template <class Ops, int Packs>
+[[gnu::always_inline]] inline void WalkLanes(LaneBlock& block) {
+    using V = typename Ops::V;
+    constexpr int Width = sizeof(V) / sizeof(std::uint64_t);
+    static_assert(Packs * Width <= LaneBlock::MaxLanes);
+    const V zero{};
+    const V lowByte = zero + 0xFF;
+    const V six = zero + 6;
+    const V sharedBase = zero + (std::uint64_t{1} << DrawWord::SharedBit);
+    const V numbers = zero + DrawWord::NumbersMask;
+    const V numbersBase = zero + (std::uint64_t{1} << DrawWord::NumbersBit);
+    const V hitsBase = zero + (std::uint64_t{1} << DrawWord::HitsBit);
+
+    V state[Packs], draw[Packs], last[Packs];
+    std::memcpy(state, block.State, sizeof(state));
+    std::memcpy(draw, block.Draw, sizeof(draw));
+    std::memcpy(last, block.Last, sizeof(last));
+    V bet[6];
+    for (int k = 0; k < 6; ++k)
+        bet[k] = zero + block.Bet[k];
+    const int betPlanes = block.BetPlanes;
+
+    // The numbers and hits of the draw each lane finished in six steps, if any.
+    const auto group = [&](V(&finished)[Packs]) __attribute__((always_inline)) {
+#pragma GCC unroll 16
+        for (int p = 0; p < Packs; ++p)
+            finished[p] = zero;
+#pragma GCC unroll 6
+        for (std::uint64_t step = 0; step < LaneBlock::GroupSteps; ++step) {
+            // Unrolled, so that the lanes' state stays in registers.
+#pragma GCC unroll 16
+            for (int p = 0; p < Packs; ++p) {
+                state[p] = Ops::Mul32(state[p], Multiplier) + 1;
+                const V bit = numbersBase << (Ops::Mul32(state[p], 49) >> 32);
+                draw[p] -= Ops::Equal(draw[p] & bit, zero); // one more when new
+                draw[p] |= bit;
+                const V done = Ops::Equal(draw[p] & lowByte, six);
+                finished[p] |= draw[p] & done;
+                draw[p] = Ops::AndNot(done, draw[p]);
+            }
+        }
+#pragma GCC unroll 16
+        for (int p = 0; p < Packs; ++p) {
+            V hits = zero;
+            for (int k = 0; k < betPlanes; ++k)
+                hits += Ops::Popcount(finished[p] & bet[k]);
+            const V shared = Ops::Popcount(finished[p] & last[p] & numbers);
+            const V word = Ops::AndNot(lowByte, finished[p]) | (hitsBase << hits) |
+                           Ops::AndNot(Ops::Equal(last[p], zero), sharedBase << shared);
+            // A finished draw is never empty; no draw, no word.
+            const V none = Ops::Equal(finished[p], zero);
+            finished[p] = Ops::AndNot(none, word);
+            last[p] = finished[p] | (last[p] & none);
+        }
+    };
+
+    for (std::uint64_t left = block.Steps / (2 * LaneBlock::GroupSteps); left != 0;) {
+        const std::uint64_t pairs = left < MaxPairs ? left : MaxPairs;
+        left -= pairs;
+        V planes[Packs][Depth];
+        for (int p = 0; p < Packs; ++p)
+            for (int d = 0; d < Depth; ++d)
+                planes[p][d] = zero;
+        // The round's finished words, for the sink.
+        std::uint64_t words[MaxPairs][2][Packs * Width];
+        for (std::uint64_t g = 0; g < pairs; ++g) {
+            V first[Packs], second[Packs];
+            group(first);
+            group(second);
+            if (block.Sink) {
+                std::memcpy(words[g][0], first, sizeof(first));
+                std::memcpy(words[g][1], second, sizeof(second));
+            }
+            // Both words into the counters: a full adder at the lowest bit, then the carry.
+#pragma GCC unroll 16
+            for (int p = 0; p < Packs; ++p) {
+                const V either = first[p] ^ second[p];
+                V carry = (first[p] & second[p]) | (planes[p][0] & either);
+                planes[p][0] ^= either;
+#pragma GCC unroll 8
+                for (int d = 1; d < Depth; ++d) {
+                    const V over = planes[p][d] & carry;
+                    planes[p][d] ^= carry;
+                    carry = over;
+                }
+            }
+        }
+        if (block.Sink) {
+            block.Sink(block.SinkContext, words[0][0],
+                       pairs * sizeof(words[0]) / sizeof(words[0][0][0]));
+        }
+        for (int p = 0; p < Packs; ++p) {
+            for (int d = 0; d < Depth; ++d) {
+                std::uint64_t lanes[Width];
+                std::memcpy(lanes, &planes[p][d], sizeof(lanes));
+                for (std::uint64_t word : lanes) {
+                    for (; word != 0; word &= word - 1)
+                        block.Counts[__builtin_ctzll(word)] += std::uint64_t{1} << d;
+                }
+            }
+        }
+    }
+
+    std::memcpy(block.State, state, sizeof(state));
+    std::memcpy(block.Draw, draw, sizeof(draw));
+    std::memcpy(block.Last, last, sizeof(last));
+}
+
+// The packs each path walks: four chains in general registers (on 64-bit ARM, four Advanced
+// SIMD registers of two: LockstepNeon.cpp), four AVX2 registers of four, four AVX-512 registers
+// of eight.
+#if defined(__aarch64__)
+inline constexpr int PortableLanes = 8;
+#else
+inline constexpr int PortableLanes = 4;
+#endif
+inline constexpr int Avx2Lanes = 16;
+inline constexpr int Avx512Lanes = 32;
+void WalkPortable(LaneBlock& block);
+// Only where the processor has AVX2 (LockstepAvx2.cpp).
+void WalkAvx2(LaneBlock& block);
+// Only where the processor has AVX-512 F and VPOPCNTDQ (LockstepAvx512.cpp).
+void WalkAvx512(LaneBlock& block);
+
+} // namespace Lockstep
