@@ -857,10 +857,11 @@ void PrintTo(const HostileCase& c, std::ostream* os) {
 
 class HostileReport : public ::testing::TestWithParam<HostileCase> {};
 
-void SetObserved(QJsonObject& report, const char* array, qsizetype i, const QJsonValue& value) {
+void SetRowField(QJsonObject& report, const char* array, qsizetype i, const char* key,
+                 const QJsonValue& value) {
     QJsonArray items = report[array].toArray();
     QJsonObject item = items[i].toObject();
-    item["observed"] = value;
+    item[key] = value;
     items[i] = item;
     report[array] = items;
 }
@@ -890,18 +891,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "il manque end_state"},
         HostileCase{"state_too_large", [](QJsonObject& r) { r["end_state"] = 4294967296LL; },
                     "end_state n'est pas un entier de 0 à 4294967295"},
-        HostileCase{"count_not_whole", [](QJsonObject& r) { SetObserved(r, "hits", 0, 1.5); },
+        HostileCase{"count_not_whole",
+                    [](QJsonObject& r) { SetRowField(r, "hits", 0, "observed", 1.5); },
                     "hits[0].observed n'est pas un entier de 0 à 1000"},
-        HostileCase{"count_negative", [](QJsonObject& r) { SetObserved(r, "numbers", 3, -1); },
+        HostileCase{"count_negative",
+                    [](QJsonObject& r) { SetRowField(r, "numbers", 3, "observed", -1); },
                     "numbers[3].observed n'est pas un entier de 0 à 1000"},
         HostileCase{"counts_that_do_not_add_up",
                     [](QJsonObject& r) {
-                        SetObserved(r, "pairs", 0,
+                        SetRowField(r, "pairs", 0, "observed",
                                     r["pairs"].toArray()[0].toObject()["observed"].toInteger() + 1);
                     },
                     "les comptes de pairs ne font pas 15 fois les 1000 tirages"},
         HostileCase{"successions_that_do_not_add_up",
-                    [](QJsonObject& r) { SetObserved(r, "successive", 6, 1); },
+                    [](QJsonObject& r) { SetRowField(r, "successive", 6, "observed", 1); },
                     "les comptes de successive ne font pas les 999 paires de tirages successifs"},
         HostileCase{"last_draw_not_a_draw",
                     [](QJsonObject& r) { r["last_draw"] = QJsonArray{1, 2, 3, 4, 5, 5}; },
@@ -960,23 +963,10 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"total_combinations_changed",
                     [](QJsonObject& r) { r["total_combinations"] = 13983817; },
                     "total_combinations n'est pas 13983816"},
-        HostileCase{"k_as_a_text",
-                    [](QJsonObject& r) {
-                        QJsonArray rows = r["hits"].toArray();
-                        QJsonObject row = rows[1].toObject();
-                        row["k"] = "1";
-                        rows[1] = row;
-                        r["hits"] = rows;
-                    },
+        HostileCase{"k_as_a_text", [](QJsonObject& r) { SetRowField(r, "hits", 1, "k", "1"); },
                     "hits[1].k n'est pas 1"},
         HostileCase{"share_as_a_text",
-                    [](QJsonObject& r) {
-                        QJsonArray rows = r["hits"].toArray();
-                        QJsonObject row = rows[1].toObject();
-                        row["share"] = "0.5";
-                        rows[1] = row;
-                        r["hits"] = rows;
-                    },
+                    [](QJsonObject& r) { SetRowField(r, "hits", 1, "share", "0.5"); },
                     "hits[1].share n'est pas un nombre"},
         HostileCase{"number_written_with_a_fraction", [](QJsonObject&) {},
                     "numbers[0].number n'est pas 1",
