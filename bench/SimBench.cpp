@@ -143,6 +143,44 @@ BENCHMARK_CAPTURE(BM_PairCounts, table, PairPath::Table);
 BENCHMARK_CAPTURE(BM_PairCounts, avx2, PairPath::Avx2);
 BENCHMARK_CAPTURE(BM_PairCounts, avx512, PairPath::Avx512);
 
+// The full cycle's counting on one core, stretches of 2^20 steps as the runner hands them
+// over on the AVX2 path (else the best one): the lanes' walk alone, its draws shown to a sink
+// that drops them, and with each draw's combination counted in the table, settled at the end.
+class DropWords final : public DrawSink {
+public:
+    void Add(std::span<const std::uint64_t> words) override { benchmark::DoNotOptimize(words); }
+    void Remove(std::uint64_t) override {}
+};
+void BM_CycleCounting(benchmark::State& state, bool combinations) {
+    const WalkPath path = PathAvailable(WalkPath::Avx2) ? WalkPath::Avx2 : WalkPath::Best;
+    if (!SetWalkPath(path)) {
+        state.SkipWithError("no such path");
+        return;
+    }
+    CombinationCounts table;
+    CombinationTally tally(SixNumbers, table);
+    DrawTally walkOnly(SixNumbers);
+    DropWords drop;
+    std::uint32_t at = 0;
+    std::uint64_t draws = 0;
+    for (auto _ : state) {
+        const StepsWalked walked = combinations
+                                       ? CountSteps(at, 1u << 20, tally)
+                                       : CountStepsWithoutPairs(at, 1u << 20, walkOnly, drop);
+        RandomGenerator next(at);
+        next.Skip(walked.Exit);
+        at = next.State();
+        draws += walked.Draws;
+    }
+    table.Settle();
+    benchmark::DoNotOptimize(table.MostDrawn());
+    SetWalkPath(WalkPath::Best);
+    state.SetItemsProcessed(static_cast<std::int64_t>(draws));
+    state.SetLabel("draws");
+}
+BENCHMARK_CAPTURE(BM_CycleCounting, walk_only, false);
+BENCHMARK_CAPTURE(BM_CycleCounting, combinations, true);
+
 // Draw and count on one core, without the runner.
 void BM_CountingLoop(benchmark::State& state) {
     RandomGenerator generator;

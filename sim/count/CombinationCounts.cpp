@@ -5,20 +5,60 @@
 #include "count/ExactOdds.h"
 
 #include <algorithm>
+#include <new>
 
 CombinationCounts::CombinationCounts()
-    : FBytes(AllCombinations, 0) {}
+    : FBytes(AllCombinations, 0) {
+    FBatches.reserve(MaxBatches);
+    FIdle.reserve(MaxBatches);
+}
 
 void CombinationCounts::Add(std::uint32_t index) noexcept {
-    AddAll(RegionOf(index), {&index, 1});
+    const auto offset = static_cast<std::uint16_t>(index);
+    AddAll(RegionOf(index), {&offset, 1});
 }
 
 void CombinationCounts::AddAll(std::size_t region,
-                               std::span<const std::uint32_t> indices) noexcept {
+                               std::span<const std::uint16_t> offsets) noexcept {
+    const std::uint32_t start = static_cast<std::uint32_t>(region) << RegionShift;
+    std::uint8_t* const bytes = FBytes.data() + start;
     const std::lock_guard lock(FRegionLocks[region]);
-    for (const std::uint32_t index : indices) {
-        if (++FBytes[index] == 0)
-            Carry(index, 1);
+    for (const std::uint16_t offset : offsets) {
+        if (++bytes[offset] == 0)
+            Carry(start + offset, 1);
+    }
+}
+
+CombinationCounts::Batch* CombinationCounts::Borrow() noexcept {
+    const std::lock_guard lock(FBatchesLock);
+    if (!FIdle.empty()) {
+        Batch* const batch = FIdle.back();
+        FIdle.pop_back();
+        return batch;
+    }
+    if (FBatches.size() == MaxBatches)
+        return nullptr;
+    Batch* const batch = new (std::nothrow) Batch;
+    if (batch)
+        FBatches.emplace_back(batch);
+    return batch;
+}
+
+void CombinationCounts::GiveBack(Batch* batch) noexcept {
+    if (!batch)
+        return;
+    const std::lock_guard lock(FBatchesLock);
+    FIdle.push_back(batch);
+}
+
+void CombinationCounts::Settle() noexcept {
+    const std::lock_guard lock(FBatchesLock);
+    for (const auto& batch : FBatches) {
+        for (std::size_t region = 0; region < Regions; ++region) {
+            std::uint32_t& size = batch->Sizes[region];
+            AddAll(region, std::span(batch->Waiting[region]).first(size));
+            size = 0;
+        }
     }
 }
 

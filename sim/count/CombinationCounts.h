@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <unordered_map>
@@ -17,27 +18,59 @@
 // counts would not; a count that passes a byte's range carries into a side table, which the
 // full cycle (some fifty draws a combination) never needs.
 //
-// The table is cut into regions of 2^18 counts, each with its own lock: a worker hands over
-// many counts of one region at once (AddAll), which go in as plain additions into a part of
-// the table that a core's own cache holds, where one atomic addition a count, anywhere in the
-// table, costs several times as much.
+// The table is cut into regions of 2^16 counts (64 KB, which a core's second-level cache
+// holds), each with its own lock. A count added anywhere in the table misses the caches near
+// the core, and when other cores write the same part of the table, fetches its line from
+// them: so a worker keeps its counts in a batch, by region, and hands a region's counts over
+// when they are many times the region's cache lines (AddAll), each line then fetched once for
+// several counts.
 class CombinationCounts {
 public:
-    static constexpr int RegionShift = 18;
+    static constexpr int RegionShift = 16;
     static constexpr std::size_t Regions = ((AllCombinations - 1) >> RegionShift) + 1;
     static constexpr std::size_t RegionOf(std::uint32_t index) noexcept {
         return index >> RegionShift;
     }
 
+    // One worker's counts waiting to go into the table: by region, each as its index less
+    // the region's start. Some 3.5 MB.
+    struct Batch {
+        // Eight counts for each of a region's 1,024 cache lines.
+        static constexpr std::size_t Capacity = 8192;
+        // One cache line more, so that the regions' next places to write, which move at
+        // about the same pace, do not fall into the same few sets of the caches.
+        std::array<std::array<std::uint16_t, Capacity + 32>, Regions> Waiting;
+        std::array<std::uint32_t, Regions> Sizes{};
+    };
+    // Batches lent at once, at most: one for each worker counting at a time.
+    static constexpr std::size_t MaxBatches = 64;
+
     CombinationCounts();
 
     void Add(std::uint32_t index) noexcept;
-    // Adds one for each index, all of them in the region.
-    void AddAll(std::size_t region, std::span<const std::uint32_t> indices) noexcept;
-    // Takes back a count added before.
+    // Adds one for each index, given less the region's start.
+    void AddAll(std::size_t region, std::span<const std::uint16_t> offsets) noexcept;
+    // Takes back a count added before, or one still waiting in a batch.
     void Remove(std::uint32_t index) noexcept;
 
-    // Once every worker is done:
+    // A batch for one worker to count into with Put, and to give back when done; its counts
+    // wait until it fills or the table is settled. Null without memory or past MaxBatches:
+    // the counts then go straight in.
+    Batch* Borrow() noexcept;
+    void GiveBack(Batch* batch) noexcept;
+    void Put(Batch& batch, std::uint32_t index) noexcept {
+        const std::size_t region = RegionOf(index);
+        std::uint32_t& size = batch.Sizes[region];
+        batch.Waiting[region][size] = static_cast<std::uint16_t>(index);
+        if (++size == Batch::Capacity) {
+            AddAll(region, std::span(batch.Waiting[region]).first(size));
+            size = 0;
+        }
+    }
+    // Once every worker is done and has given its batch back: adds what waits in them. The
+    // reads below see the counts settled.
+    void Settle() noexcept;
+
     std::uint64_t Count(std::uint32_t index) const;
     std::uint64_t CombinationsDrawn() const;
     std::uint64_t MostDrawn() const;
@@ -53,4 +86,7 @@ private:
     std::array<std::mutex, Regions> FRegionLocks;
     mutable std::mutex FCarriesLock;
     std::unordered_map<std::uint32_t, std::int64_t> FCarries; // in units of 256
+    std::mutex FBatchesLock;
+    std::vector<std::unique_ptr<Batch>> FBatches; // room for MaxBatches, so that none throws
+    std::vector<Batch*> FIdle;
 };

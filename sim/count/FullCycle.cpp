@@ -8,19 +8,20 @@
 #include <array>
 #include <atomic>
 #include <bit>
-#include <new>
 
 using Numtools::RandomGenerator;
 
 namespace {
 
-// Binomial[n][k] = C(n, k) for n < 49, k <= 6.
+// Binomial[k][n] = C(n, k) for k <= 6, n < 64: by k first, so that a number's term is one
+// load from the row of its rank; past 48 for any bit of a 64-bit word, so that no word reads
+// outside the table.
 constexpr auto Binomial = [] {
-    std::array<std::array<std::uint32_t, 7>, 49> table{};
-    for (std::size_t n = 0; n < table.size(); ++n) {
-        table[n][0] = 1;
+    std::array<std::array<std::uint32_t, 64>, 7> table{};
+    for (std::size_t n = 0; n < 64; ++n) {
+        table[0][n] = 1;
         for (std::size_t k = 1; k <= 6 && k <= n; ++k)
-            table[n][k] = table[n - 1][k - 1] + (k <= n - 1 ? table[n - 1][k] : 0);
+            table[k][n] = table[k - 1][n - 1] + table[k][n - 1];
     }
     return table;
 }();
@@ -36,8 +37,12 @@ std::uint32_t CombinationIndex(const TDraw& draw) noexcept {
 
 std::uint32_t CombinationIndexOf(std::uint64_t numbers) noexcept {
     std::uint32_t index = 0;
+    // Unrolled, with a count of trailing zeros that never sees 0: the top bit is never a
+    // number's, and stands in for those missing.
+    numbers |= std::uint64_t{1} << 63;
+#pragma GCC unroll 6
     for (std::size_t k = 1; k <= 6; ++k) {
-        index += Binomial[static_cast<std::size_t>(std::countr_zero(numbers))][k];
+        index += Binomial[k][static_cast<std::size_t>(__builtin_ctzll(numbers))];
         numbers &= numbers - 1;
     }
     return index;
@@ -95,9 +100,9 @@ std::array<std::uint64_t, PairCount> PairsOf(const CombinationCounts& table) {
         int numbers[6];
         for (int k = 6; k >= 1; --k) {
             int x = 48;
-            while (Binomial[static_cast<std::size_t>(x)][static_cast<std::size_t>(k)] > rest)
+            while (Binomial[static_cast<std::size_t>(k)][static_cast<std::size_t>(x)] > rest)
                 --x;
-            rest -= Binomial[static_cast<std::size_t>(x)][static_cast<std::size_t>(k)];
+            rest -= Binomial[static_cast<std::size_t>(k)][static_cast<std::size_t>(x)];
             numbers[k - 1] = x;
         }
         for (int i = 0; i < 6; ++i) {
@@ -108,46 +113,43 @@ std::array<std::uint64_t, PairCount> PairsOf(const CombinationCounts& table) {
     return pairs;
 }
 
-CombinationTally& CombinationTally::operator=(const CombinationTally& other) noexcept {
-    if (this != &other) {
-        Flush();
-        FCounts = other.FCounts;
-        FTable = other.FTable;
-    }
-    return *this;
-}
+namespace {
 
-bool CombinationTally::MakeBuckets() noexcept {
-    FBuckets.reset(new (std::nothrow) Buckets);
-    return FBuckets != nullptr;
-}
+// Shows the lanes' draws to the table, through a batch borrowed while the stretch is walked.
+class BatchSink final : public DrawSink {
+public:
+    explicit BatchSink(CombinationCounts& table) noexcept
+        : FTable(table)
+        , FBatch(table.Borrow()) {}
+    BatchSink(const BatchSink&) = delete;
+    BatchSink& operator=(const BatchSink&) = delete;
+    ~BatchSink() { FTable.GiveBack(FBatch); }
 
-inline void CombinationTally::Count(std::uint32_t index) noexcept {
-    if (!FBuckets && !MakeBuckets())
-        return FTable->Add(index);
-    const std::size_t region = CombinationCounts::RegionOf(index);
-    std::size_t& size = FBuckets->Sizes[region];
-    FBuckets->Waiting[region][size++] = index;
-    if (size == BucketCounts) {
-        FTable->AddAll(region, FBuckets->Waiting[region]);
-        size = 0;
+    void Add(std::span<const std::uint64_t> words) override {
+        for (const std::uint64_t word : words) {
+            if (word == 0)
+                continue;
+            const std::uint32_t index = CombinationIndexOf(DrawWord::Numbers(word));
+            if (FBatch)
+                FTable.Put(*FBatch, index);
+            else
+                FTable.Add(index);
+        }
     }
-}
+    void Remove(std::uint64_t word) override {
+        FTable.Remove(CombinationIndexOf(DrawWord::Numbers(word)));
+    }
+
+private:
+    CombinationCounts& FTable;
+    CombinationCounts::Batch* FBatch;
+};
+
+} // namespace
 
 void CombinationTally::Add(const TDraw& draw, const TDraw& next) noexcept {
     FCounts.Add(draw, next);
-    Count(CombinationIndex(draw));
-}
-
-void CombinationTally::Flush() noexcept {
-    if (!FBuckets)
-        return;
-    for (std::size_t region = 0; region < CombinationCounts::Regions; ++region) {
-        std::size_t& size = FBuckets->Sizes[region];
-        if (size != 0)
-            FTable->AddAll(region, std::span(FBuckets->Waiting[region]).first(size));
-        size = 0;
-    }
+    FTable->Add(CombinationIndex(draw));
 }
 
 void CombinationTally::Remove(const TDraw& draw, const TDraw& next) noexcept {
@@ -155,19 +157,9 @@ void CombinationTally::Remove(const TDraw& draw, const TDraw& next) noexcept {
     FTable->Remove(CombinationIndex(draw));
 }
 
-void CombinationTally::Add(std::span<const std::uint64_t> words) {
-    for (const std::uint64_t word : words) {
-        if (word != 0)
-            Count(CombinationIndexOf(DrawWord::Numbers(word)));
-    }
-}
-
-void CombinationTally::Remove(std::uint64_t word) {
-    FTable->Remove(CombinationIndexOf(DrawWord::Numbers(word)));
-}
-
 StepsWalked CountSteps(std::uint32_t state, std::uint64_t length, CombinationTally& tally) {
-    return CountStepsWithoutPairs(state, length, tally.FCounts, tally);
+    BatchSink sink(*tally.FTable);
+    return CountStepsWithoutPairs(state, length, tally.FCounts, sink);
 }
 
 FullCycle RunFullCycle(std::uint32_t state, const HitTable& hits, const RunSettings& settings) {
@@ -178,7 +170,7 @@ FullCycle RunFullCycle(std::uint32_t state, const HitTable& hits, const RunSetti
     FullCycle cycle(hits);
     // The lap's counts, with the pairs of every draw the table holds.
     const auto withPairs = [&] {
-        lap.Counts.Flush();
+        table.Settle();
         const DrawTally& counts = lap.Counts.Counts();
         return DrawTally(hits, counts.Hits(), counts.Numbers(), PairsOf(table),
                          counts.Successions());
@@ -214,7 +206,7 @@ FullCycle RunFullCycle(std::uint32_t state, const HitTable& hits, const RunSetti
         }
     }
 
-    lap.Counts.Flush();
+    table.Settle();
     cycle.EndState = first.State();
     CycleFacts& facts = cycle.Facts;
     facts.FirstRepeatAfter = lap.Draws + secondDraws;

@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -25,22 +24,17 @@ std::array<std::uint64_t, PairCount> PairsOf(const CombinationCounts& table);
 
 // A DrawTally that also counts each combination, in a table shared by all workers; the pairs
 // are not counted draw by draw but found from the table at the end (PairsOf), where they cost
-// some 21 additions a combination instead of 15 a draw. The table is larger than the caches
-// close to a core, so the counts wait in a bucket for each region of the table and go in a
-// bucketful at a time; Flush (or the end of the tally) writes what waits. A copy starts with
-// nothing waiting. Long stretches go through the interleaved lanes, which show it their draws.
-class CombinationTally : private DrawSink {
+// some 21 additions a combination instead of 15 a draw. Long stretches go through the
+// interleaved lanes, whose draws wait in a batch of the table's (CombinationCounts::Borrow)
+// while the stretch is walked; draws counted one by one go straight into the table. The
+// table is to be settled before it is read.
+class CombinationTally {
 public:
     static constexpr bool SharedCounts = true;
 
     CombinationTally(const HitTable& hits, CombinationCounts& table) noexcept
         : FCounts(hits)
         , FTable(&table) {}
-    CombinationTally(const CombinationTally& other) noexcept
-        : FCounts(other.FCounts)
-        , FTable(other.FTable) {}
-    CombinationTally& operator=(const CombinationTally& other) noexcept;
-    ~CombinationTally() { Flush(); }
 
     void Add(const TDraw& draw, const TDraw& next) noexcept;
     void Remove(const TDraw& draw, const TDraw& next) noexcept;
@@ -51,7 +45,6 @@ public:
         FCounts += other.FCounts;
         return *this;
     }
-    void Flush() noexcept;
     // The pairs only of the draws counted one by one.
     const DrawTally& Counts() const noexcept { return FCounts; }
 
@@ -59,24 +52,8 @@ public:
                                   CombinationTally& tally);
 
 private:
-    // Counts a region's bucket holds: all buckets together, some 28 KB, stay near the core.
-    static constexpr std::size_t BucketCounts = 128;
-    struct Buckets {
-        std::array<std::array<std::uint32_t, BucketCounts>, CombinationCounts::Regions> Waiting;
-        std::array<std::size_t, CombinationCounts::Regions> Sizes{};
-    };
-
-    void Add(std::span<const std::uint64_t> words) override;
-    void Remove(std::uint64_t word) override;
-    // Inline in the loop over the lanes' words, its rare first call apart.
-    void Count(std::uint32_t index) noexcept;
-    [[gnu::noinline]] bool MakeBuckets() noexcept;
-
     DrawTally FCounts;
     CombinationCounts* FTable;
-    // Made at the first count: most copies count nothing. Without memory for them, each count
-    // goes straight to the table.
-    std::unique_ptr<Buckets> FBuckets;
 };
 
 // As CountSteps for a DrawTally, each draw also counted by its combination.

@@ -122,6 +122,7 @@ TEST(CombinationTally, CountsEachCombinationOnAllCores) {
             settings.MergeDraws = 3;
             const RunResult<CombinationTally> run =
                 RunDraws(0, 200'000, CombinationTally(SixNumbers, table), settings);
+            table.Settle();
             // The pairs come from the table.
             const DrawTally& counts = run.Counts.Counts();
             EXPECT_EQ(PairsOf(table), expectedCounts.Pairs());
