@@ -23,6 +23,14 @@ void CombinationCounts::AddAll(std::size_t region,
     const std::uint32_t start = static_cast<std::uint32_t>(region) << RegionShift;
     std::uint8_t* const bytes = FBytes.data() + start;
     const std::lock_guard lock(FRegionLocks[region]);
+    // At a count a cache line or more, the whole region asked for at once comes as a stream,
+    // where lines missed one by one in a random order would each be waited for.
+    constexpr std::size_t Line = 64;
+    const std::size_t length = std::min(FBytes.size() - start, std::size_t{1} << RegionShift);
+    if (offsets.size() >= length / Line) {
+        for (std::size_t at = 0; at < length; at += Line)
+            __builtin_prefetch(bytes + at, 1);
+    }
     for (const std::uint16_t offset : offsets) {
         if (++bytes[offset] == 0)
             Carry(start + offset, 1);

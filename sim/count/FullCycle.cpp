@@ -42,7 +42,7 @@ std::uint32_t CombinationIndexOf(std::uint64_t numbers) noexcept {
     numbers |= std::uint64_t{1} << 63;
 #pragma GCC unroll 6
     for (std::size_t k = 1; k <= 6; ++k) {
-        index += Binomial[k][static_cast<std::size_t>(__builtin_ctzll(numbers))];
+        index += Binomial[k][static_cast<std::uint32_t>(__builtin_ctzll(numbers))];
         numbers &= numbers - 1;
     }
     return index;
