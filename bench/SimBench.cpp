@@ -173,7 +173,7 @@ void BM_CycleCounting(benchmark::State& state, bool combinations) {
         draws += walked.Draws;
     }
     table.Settle();
-    benchmark::DoNotOptimize(table.MostDrawn());
+    benchmark::DoNotOptimize(table.Count(0));
     SetWalkPath(WalkPath::Best);
     state.SetItemsProcessed(static_cast<std::int64_t>(draws));
     state.SetLabel("draws");

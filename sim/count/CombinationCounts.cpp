@@ -3,6 +3,7 @@
 #include "count/CombinationCounts.h"
 
 #include "count/ExactOdds.h"
+#include "count/InParallel.h"
 
 #include <algorithm>
 #include <new>
@@ -59,15 +60,19 @@ void CombinationCounts::GiveBack(Batch* batch) noexcept {
     FIdle.push_back(batch);
 }
 
-void CombinationCounts::Settle() noexcept {
+void CombinationCounts::Settle(unsigned workers) {
     const std::lock_guard lock(FBatchesLock);
-    for (const auto& batch : FBatches) {
-        for (std::size_t region = 0; region < Regions; ++region) {
-            std::uint32_t& size = batch->Sizes[region];
-            AddAll(region, std::span(batch->Waiting[region]).first(size));
-            size = 0;
-        }
-    }
+    struct Nothing {};
+    InParallel(
+        Regions, workers, Nothing{},
+        [&](Nothing&, std::uint64_t region) {
+            for (const auto& batch : FBatches) {
+                std::uint32_t& size = batch->Sizes[region];
+                AddAll(region, std::span(batch->Waiting[region]).first(size));
+                size = 0;
+            }
+        },
+        [](Nothing&, std::uint64_t) {});
 }
 
 void CombinationCounts::Remove(std::uint32_t index) noexcept {
@@ -86,25 +91,6 @@ std::uint64_t CombinationCounts::Count(std::uint32_t index) const {
     const auto carry = FCarries.find(index);
     const std::int64_t carried = carry == FCarries.end() ? 0 : carry->second;
     return static_cast<std::uint64_t>(FBytes[index] + 256 * carried);
-}
-
-std::uint64_t CombinationCounts::CombinationsDrawn() const {
-    auto drawn = static_cast<std::uint64_t>(
-        std::count_if(FBytes.begin(), FBytes.end(), [](std::uint8_t n) { return n != 0; }));
-    const std::lock_guard lock(FCarriesLock);
-    for (const auto& [index, carried] : FCarries) {
-        if (FBytes[index] == 0 && carried != 0)
-            ++drawn;
-    }
-    return drawn;
-}
-
-std::uint64_t CombinationCounts::MostDrawn() const {
-    std::uint64_t most = FBytes.empty() ? 0 : *std::max_element(FBytes.begin(), FBytes.end());
-    const std::lock_guard lock(FCarriesLock);
-    for (const auto& [index, carried] : FCarries)
-        most = std::max(most, static_cast<std::uint64_t>(FBytes[index] + 256 * carried));
-    return most;
 }
 
 std::vector<std::pair<std::uint32_t, std::int64_t>> CombinationCounts::Carries() const {

@@ -67,13 +67,11 @@ public:
             size = 0;
         }
     }
-    // Once every worker is done and has given its batch back: adds what waits in them. The
-    // reads below see the counts settled.
-    void Settle() noexcept;
+    // Once every worker is done and has given its batch back: adds what waits in them, on
+    // `workers` threads. The reads below see the counts settled.
+    void Settle(unsigned workers = 1);
 
     std::uint64_t Count(std::uint32_t index) const;
-    std::uint64_t CombinationsDrawn() const;
-    std::uint64_t MostDrawn() const;
     // The counts modulo 256 by index, and the carries of those past a byte, in units of 256.
     std::span<const std::uint8_t> Bytes() const noexcept { return FBytes; }
     std::vector<std::pair<std::uint32_t, std::int64_t>> Carries() const;

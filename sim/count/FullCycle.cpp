@@ -3,6 +3,7 @@
 #include "count/FullCycle.h"
 
 #include "count/ExactOdds.h"
+#include "count/InParallel.h"
 
 #include <algorithm>
 #include <array>
@@ -48,54 +49,73 @@ std::uint32_t CombinationIndexOf(std::uint64_t numbers) noexcept {
     return index;
 }
 
-std::array<std::uint64_t, PairCount> PairsOf(const CombinationCounts& table) {
-    std::array<std::uint64_t, PairCount> pairs{};
-    const auto pair = [&](int a, int b) -> std::uint64_t& {
+CombinationSums SumsOf(const CombinationCounts& table, unsigned workers) {
+    // The combinations a < b < c < d < e < f (numbers less one) by index: a moves fastest, so
+    // that the combinations of each e and f, the jobs, follow each other, from C(f, 6) +
+    // C(e, 5) on. For each c, d, e, f, the counts by a, by b and by both, so that a
+    // combination costs three additions, and its pairs with c, d, e or f are added once for
+    // every a or b.
+    std::vector<std::pair<int, int>> tops; // e, f
+    for (int f = 5; f < 49; ++f) {
+        for (int e = 4; e < f; ++e)
+            tops.emplace_back(e, f);
+    }
+    const std::span<const std::uint8_t> bytes = table.Bytes();
+    CombinationSums sums;
+    const auto pairOf = [](auto& pairs, int a, int b) -> std::uint64_t& {
         return pairs[PairTable[a + 1][b + 1]];
     };
-    // The combinations a < b < c < d < e < f (numbers less one) by index: a moves fastest. For
-    // each c, d, e, f, the counts by a, by b and by both, so that a combination costs three
-    // additions, and its pairs with c, d, e or f are added once for every a or b.
-    const std::span<const std::uint8_t> bytes = table.Bytes();
-    std::array<std::array<std::uint64_t, 49>, 49> lowest{}; // by a, b
-    std::size_t index = 0;
-    for (int f = 5; f < 49; ++f) {
-        for (int e = 4; e < f; ++e) {
-            for (int d = 3; d < e; ++d) {
-                for (int c = 2; c < d; ++c) {
-                    std::array<std::uint64_t, 49> byA{}, byB{};
-                    for (int b = 1; b < c; ++b) {
-                        std::uint64_t withB = 0;
-                        for (int a = 0; a < b; ++a) {
-                            const std::uint8_t count = bytes[index++];
-                            lowest[a][b] += count;
-                            byA[a] += count;
-                            withB += count;
-                        }
-                        byB[b] = withB;
+    const auto sumTop = [&](CombinationSums& part, std::uint64_t job) {
+        const auto [e, f] = tops[job];
+        std::size_t index =
+            Binomial[6][static_cast<std::size_t>(f)] + Binomial[5][static_cast<std::size_t>(e)];
+        std::array<std::array<std::uint64_t, 49>, 49> lowest{}; // by a, b
+        for (int d = 3; d < e; ++d) {
+            for (int c = 2; c < d; ++c) {
+                std::array<std::uint64_t, 49> byA{}, byB{};
+                for (int b = 1; b < c; ++b) {
+                    std::uint64_t withB = 0;
+                    for (int a = 0; a < b; ++a) {
+                        const std::uint8_t count = bytes[index++];
+                        lowest[a][b] += count;
+                        byA[a] += count;
+                        withB += count;
+                        part.Drawn += count != 0;
+                        part.Most = std::max<std::uint64_t>(part.Most, count);
                     }
-                    std::uint64_t all = 0;
-                    for (int n = 0; n < c; ++n) {
-                        const std::uint64_t times = byA[n] + byB[n];
-                        all += byB[n];
-                        for (const int high : {c, d, e, f})
-                            pair(n, high) += times;
-                    }
-                    const int high[] = {c, d, e, f};
-                    for (int i = 0; i < 4; ++i) {
-                        for (int j = i + 1; j < 4; ++j)
-                            pair(high[i], high[j]) += all;
-                    }
+                    byB[b] = withB;
+                }
+                std::uint64_t all = 0;
+                for (int n = 0; n < c; ++n) {
+                    const std::uint64_t times = byA[n] + byB[n];
+                    all += byB[n];
+                    for (const int high : {c, d, e, f})
+                        pairOf(part.Pairs, n, high) += times;
+                }
+                const int high[] = {c, d, e, f};
+                for (int i = 0; i < 4; ++i) {
+                    for (int j = i + 1; j < 4; ++j)
+                        pairOf(part.Pairs, high[i], high[j]) += all;
                 }
             }
         }
-    }
-    for (int a = 0; a < 49; ++a) {
-        for (int b = a + 1; b < 49; ++b)
-            pair(a, b) += lowest[a][b];
-    }
+        for (int a = 0; a < 49; ++a) {
+            for (int b = a + 1; b < 49; ++b)
+                pairOf(part.Pairs, a, b) += lowest[a][b];
+        }
+    };
+    InParallel(tops.size(), workers, CombinationSums{}, sumTop,
+               [&](const CombinationSums& part, std::uint64_t) {
+                   for (std::size_t p = 0; p < PairCount; ++p)
+                       sums.Pairs[p] += part.Pairs[p];
+                   sums.Drawn += part.Drawn;
+                   sums.Most = std::max(sums.Most, part.Most);
+               });
     // The rare counts past a byte: their combinations found from their indices.
     for (const auto& [at, carried] : table.Carries()) {
+        const std::uint64_t count = bytes[at] + static_cast<std::uint64_t>(carried) * 256;
+        sums.Drawn += bytes[at] == 0 && count != 0;
+        sums.Most = std::max(sums.Most, count);
         std::uint32_t rest = at;
         int numbers[6];
         for (int k = 6; k >= 1; --k) {
@@ -107,10 +127,10 @@ std::array<std::uint64_t, PairCount> PairsOf(const CombinationCounts& table) {
         }
         for (int i = 0; i < 6; ++i) {
             for (int j = i + 1; j < 6; ++j)
-                pair(numbers[i], numbers[j]) += static_cast<std::uint64_t>(carried) * 256;
+                pairOf(sums.Pairs, numbers[i], numbers[j]) += count - bytes[at];
         }
     }
-    return pairs;
+    return sums;
 }
 
 namespace {
@@ -169,11 +189,12 @@ FullCycle RunFullCycle(std::uint32_t state, const HitTable& hits, const RunSetti
         RunSteps(state, Period, CombinationTally(hits, table), settings);
     FullCycle cycle(hits);
     // The lap's counts, with the pairs of every draw the table holds.
+    CombinationSums sums;
     const auto withPairs = [&] {
-        table.Settle();
+        table.Settle(settings.Workers);
+        sums = SumsOf(table, settings.Workers);
         const DrawTally& counts = lap.Counts.Counts();
-        return DrawTally(hits, counts.Hits(), counts.Numbers(), PairsOf(table),
-                         counts.Successions());
+        return DrawTally(hits, counts.Hits(), counts.Numbers(), sums.Pairs, counts.Successions());
     };
     cycle.EndState = lap.EndState;
     if (!lap.Complete) {
@@ -206,15 +227,14 @@ FullCycle RunFullCycle(std::uint32_t state, const HitTable& hits, const RunSetti
         }
     }
 
-    table.Settle();
     cycle.EndState = first.State();
+    cycle.PeriodCounts = withPairs();
     CycleFacts& facts = cycle.Facts;
     facts.FirstRepeatAfter = lap.Draws + secondDraws;
     facts.CycleStart = tail.size();
     facts.Period = facts.FirstRepeatAfter - facts.CycleStart;
-    facts.CombinationsDrawn = table.CombinationsDrawn();
-    facts.MostDrawn = table.MostDrawn();
-    cycle.PeriodCounts = withPairs();
+    facts.CombinationsDrawn = sums.Drawn;
+    facts.MostDrawn = sums.Most;
     cycle.PeriodCounts.AddSuccession(lapEnd.first, lapEnd.second);
     for (const auto& [draw, next] : tail)
         cycle.PeriodCounts.Remove(draw, next);

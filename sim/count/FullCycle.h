@@ -19,11 +19,17 @@ std::uint32_t CombinationIndex(const TDraw& draw) noexcept;
 // The same for the six lowest bits set in `numbers`, bit n - 1 for the number n.
 std::uint32_t CombinationIndexOf(std::uint64_t numbers) noexcept;
 
-// How often each pair was drawn, from the counts of the combinations that hold it.
-std::array<std::uint64_t, PairCount> PairsOf(const CombinationCounts& table);
+// What the settled counts of a table add up to, found on `workers` threads.
+struct CombinationSums {
+    // How often each pair was drawn, from the counts of the combinations that hold it.
+    std::array<std::uint64_t, PairCount> Pairs{};
+    std::uint64_t Drawn = 0; // the combinations drawn at least once
+    std::uint64_t Most = 0;  // the most times any one was drawn
+};
+CombinationSums SumsOf(const CombinationCounts& table, unsigned workers = 1);
 
 // A DrawTally that also counts each combination, in a table shared by all workers; the pairs
-// are not counted draw by draw but found from the table at the end (PairsOf), where they cost
+// are not counted draw by draw but found from the table at the end (SumsOf), where they cost
 // some 21 additions a combination instead of 15 a draw. Long stretches go through the
 // interleaved lanes, whose draws wait in a batch of the table's (CombinationCounts::Borrow)
 // while the stretch is walked; draws counted one by one go straight into the table. The

@@ -43,8 +43,14 @@ TEST(CombinationIndex, NumbersEveryCombinationOnceInAnyOrder) {
 // taken back through the carry as well.
 TEST(CombinationCounts, CountsPastAByteExactly) {
     CombinationCounts counts;
-    EXPECT_EQ(counts.CombinationsDrawn(), 0u);
-    EXPECT_EQ(counts.MostDrawn(), 0u);
+    const auto expectSums = [&](std::uint64_t drawn, std::uint64_t most) {
+        for (const unsigned workers : {1u, 4u}) {
+            const CombinationSums sums = SumsOf(counts, workers);
+            EXPECT_EQ(sums.Drawn, drawn) << workers << " workers";
+            EXPECT_EQ(sums.Most, most) << workers << " workers";
+        }
+    };
+    expectSums(0, 0);
     constexpr std::uint32_t Last = AllCombinations - 1;
     {
         std::vector<std::jthread> workers;
@@ -63,13 +69,11 @@ TEST(CombinationCounts, CountsPastAByteExactly) {
     EXPECT_EQ(counts.Count(7), 255u);
     counts.Add(7);
     counts.Add(0);
-    EXPECT_EQ(counts.CombinationsDrawn(), 3u);
-    EXPECT_EQ(counts.MostDrawn(), 40'000u);
+    expectSums(3, 40'000);
     for (int i = 0; i < 40'000; ++i)
         counts.Remove(Last);
     EXPECT_EQ(counts.Count(Last), 0u);
-    EXPECT_EQ(counts.CombinationsDrawn(), 2u);
-    EXPECT_EQ(counts.MostDrawn(), 256u);
+    expectSums(2, 256);
 }
 
 // The pairs found from the table are those of its draws, for the first and the last
@@ -91,7 +95,45 @@ TEST(CombinationCounts, PairsOfItsDraws) {
     add({7, 19, 23, 31, 40, 41}, 256);
     counts.Remove(CombinationIndex({44, 45, 46, 47, 48, 49}));
     expected.Remove({44, 45, 46, 47, 48, 49});
-    EXPECT_EQ(PairsOf(counts), expected.Pairs());
+    EXPECT_EQ(SumsOf(counts).Pairs, expected.Pairs());
+    EXPECT_EQ(SumsOf(counts, 3).Pairs, expected.Pairs());
+}
+
+// Counts put into batches wait there until a region's batch fills or the table is settled,
+// and are then all counted, on any number of workers, those taken back while they waited
+// too.
+TEST(CombinationCounts, CountsWhatWaitsInBatches) {
+    constexpr std::uint32_t Last = AllCombinations - 1;
+    // Region 0 fills its batch once and a half, the last region has a count taken back
+    // before it goes in, and a count past a byte waits in two batches.
+    const std::uint32_t fill = CombinationCounts::Batch::Capacity * 3 / 2;
+    for (const unsigned workers : {1u, 3u}) {
+        SCOPED_TRACE(std::to_string(workers) + " workers");
+        CombinationCounts counts;
+        CombinationCounts::Batch* first = counts.Borrow();
+        CombinationCounts::Batch* second = counts.Borrow();
+        ASSERT_TRUE(first && second);
+        ASSERT_NE(first, second);
+        for (std::uint32_t i = 0; i < fill; ++i)
+            counts.Put(*first, i % 1000);
+        counts.Put(*second, Last);
+        counts.Remove(Last);
+        for (int i = 0; i < 200; ++i) {
+            counts.Put(*first, 70'000);
+            counts.Put(*second, 70'000);
+        }
+        counts.GiveBack(first);
+        counts.GiveBack(second);
+        EXPECT_EQ(counts.Borrow(), second) << "a batch given back is lent again";
+        counts.GiveBack(second);
+        counts.Settle(workers);
+        for (const std::uint32_t index : {0u, 499u, 999u})
+            EXPECT_EQ(counts.Count(index), fill / 1000 + (index < fill % 1000)) << index;
+        EXPECT_EQ(counts.Count(1000), 0u);
+        EXPECT_EQ(counts.Count(Last), 0u);
+        EXPECT_EQ(counts.Count(70'000), 400u);
+        EXPECT_EQ(SumsOf(counts).Drawn, 1001u);
+    }
 }
 
 // On every path of the lanes, with chunks walked again and past the last draw.
@@ -125,11 +167,12 @@ TEST(CombinationTally, CountsEachCombinationOnAllCores) {
             table.Settle();
             // The pairs come from the table.
             const DrawTally& counts = run.Counts.Counts();
-            EXPECT_EQ(PairsOf(table), expectedCounts.Pairs());
+            const CombinationSums sums = SumsOf(table, 4);
+            EXPECT_EQ(sums.Pairs, expectedCounts.Pairs());
             EXPECT_EQ(DrawTally(SixNumbers, counts.Hits(), counts.Numbers(), expectedCounts.Pairs(),
                                 counts.Successions()),
                       expectedCounts);
-            EXPECT_EQ(table.CombinationsDrawn(), expected.size());
+            EXPECT_EQ(sums.Drawn, expected.size());
             for (const auto& [index, count] : expected)
                 EXPECT_EQ(table.Count(index), count) << index;
         }
