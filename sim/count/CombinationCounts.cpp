@@ -67,9 +67,8 @@ void CombinationCounts::Settle(unsigned workers) {
         Regions, workers, Nothing{},
         [&](Nothing&, std::uint64_t region) {
             for (const auto& batch : FBatches) {
-                std::uint32_t& size = batch->Sizes[region];
-                AddAll(region, std::span(batch->Waiting[region]).first(size));
-                size = 0;
+                AddAll(region, batch->WaitingIn(region));
+                batch->Next[region] = batch->Waiting[region].data();
             }
         },
         [](Nothing&, std::uint64_t) {});

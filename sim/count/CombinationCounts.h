@@ -37,10 +37,22 @@ public:
     struct Batch {
         // Eight counts for each of a region's 1,024 cache lines.
         static constexpr std::size_t Capacity = 8192;
-        // One cache line more, so that the regions' next places to write, which move at
-        // about the same pace, do not fall into the same few sets of the caches.
-        std::array<std::array<std::uint16_t, Capacity + 32>, Regions> Waiting;
-        std::array<std::uint32_t, Regions> Sizes{};
+        // A region's counts, aligned to their size, so that a region is full when the place
+        // for its next count is aligned too.
+        static constexpr std::size_t RegionBytes = Capacity * sizeof(std::uint16_t);
+
+        Batch() noexcept {
+            for (std::size_t region = 0; region < Regions; ++region)
+                Next[region] = Waiting[region].data();
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        std::span<const std::uint16_t> WaitingIn(std::size_t region) const noexcept {
+            return {Waiting[region].data(), Next[region]};
+        }
+
+        alignas(RegionBytes) std::array<std::array<std::uint16_t, Capacity>, Regions> Waiting;
+        std::array<std::uint16_t*, Regions> Next; // where each region's next count goes
     };
     // Batches lent at once, at most: one for each worker counting at a time.
     static constexpr std::size_t MaxBatches = 64;
@@ -60,11 +72,11 @@ public:
     void GiveBack(Batch* batch) noexcept;
     void Put(Batch& batch, std::uint32_t index) noexcept {
         const std::size_t region = RegionOf(index);
-        std::uint32_t& size = batch.Sizes[region];
-        batch.Waiting[region][size] = static_cast<std::uint16_t>(index);
-        if (++size == Batch::Capacity) {
-            AddAll(region, std::span(batch.Waiting[region]).first(size));
-            size = 0;
+        std::uint16_t*& next = batch.Next[region];
+        *next++ = static_cast<std::uint16_t>(index);
+        if (reinterpret_cast<std::uintptr_t>(next) % Batch::RegionBytes == 0) {
+            AddAll(region, batch.Waiting[region]);
+            next = batch.Waiting[region].data();
         }
     }
     // Once every worker is done and has given its batch back: adds what waits in them, on

@@ -27,16 +27,7 @@ constexpr auto Binomial = [] {
     return table;
 }();
 
-} // namespace
-
-std::uint32_t CombinationIndex(const TDraw& draw) noexcept {
-    std::uint64_t numbers = 0;
-    for (const std::uint8_t number : draw)
-        numbers |= std::uint64_t{1} << (number - 1);
-    return CombinationIndexOf(numbers);
-}
-
-std::uint32_t CombinationIndexOf(std::uint64_t numbers) noexcept {
+[[gnu::always_inline]] inline std::uint32_t IndexOf(std::uint64_t numbers) noexcept {
     std::uint32_t index = 0;
     // Unrolled, with a count of trailing zeros that never sees 0: the top bit is never a
     // number's, and stands in for those missing.
@@ -47,6 +38,37 @@ std::uint32_t CombinationIndexOf(std::uint64_t numbers) noexcept {
         numbers &= numbers - 1;
     }
     return index;
+}
+
+// Each word's combination into the batch (a word 0 is no draw), compiled twice: for any
+// processor, and for those with BMI1, whose tzcnt and blsr take a fifth fewer instructions.
+[[gnu::always_inline]] inline void PutAll(CombinationCounts& table, CombinationCounts::Batch& batch,
+                                          std::span<const std::uint64_t> words) noexcept {
+    for (const std::uint64_t word : words) {
+        if (word != 0)
+            table.Put(batch, IndexOf(DrawWord::Numbers(word)));
+    }
+}
+void PutAllAnywhere(CombinationCounts& table, CombinationCounts::Batch& batch,
+                    std::span<const std::uint64_t> words) noexcept {
+    PutAll(table, batch, words);
+}
+[[gnu::target("bmi")]] void PutAllBmi(CombinationCounts& table, CombinationCounts::Batch& batch,
+                                      std::span<const std::uint64_t> words) noexcept {
+    PutAll(table, batch, words);
+}
+
+} // namespace
+
+std::uint32_t CombinationIndex(const TDraw& draw) noexcept {
+    std::uint64_t numbers = 0;
+    for (const std::uint8_t number : draw)
+        numbers |= std::uint64_t{1} << (number - 1);
+    return CombinationIndexOf(numbers);
+}
+
+std::uint32_t CombinationIndexOf(std::uint64_t numbers) noexcept {
+    return IndexOf(numbers);
 }
 
 CombinationSums SumsOf(const CombinationCounts& table, unsigned workers) {
@@ -146,19 +168,15 @@ public:
     ~BatchSink() { FTable.GiveBack(FBatch); }
 
     void Add(std::span<const std::uint64_t> words) override {
+        static const auto putAll = __builtin_cpu_supports("bmi") ? PutAllBmi : PutAllAnywhere;
+        if (FBatch)
+            return putAll(FTable, *FBatch, words);
         for (const std::uint64_t word : words) {
-            if (word == 0)
-                continue;
-            const std::uint32_t index = CombinationIndexOf(DrawWord::Numbers(word));
-            if (FBatch)
-                FTable.Put(*FBatch, index);
-            else
-                FTable.Add(index);
+            if (word != 0)
+                FTable.Add(IndexOf(DrawWord::Numbers(word)));
         }
     }
-    void Remove(std::uint64_t word) override {
-        FTable.Remove(CombinationIndexOf(DrawWord::Numbers(word)));
-    }
+    void Remove(std::uint64_t word) override { FTable.Remove(IndexOf(DrawWord::Numbers(word))); }
 
 private:
     CombinationCounts& FTable;
