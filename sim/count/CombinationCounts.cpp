@@ -9,7 +9,9 @@
 #include <new>
 
 CombinationCounts::CombinationCounts()
-    : FBytes(AllCombinations, 0) {
+    : FBytes(static_cast<std::uint8_t*>(std::calloc(AllCombinations, 1))) {
+    if (!FBytes)
+        throw std::bad_alloc();
     FBatches.reserve(MaxBatches);
     FIdle.reserve(MaxBatches);
 }
@@ -22,12 +24,12 @@ void CombinationCounts::Add(std::uint32_t index) noexcept {
 void CombinationCounts::AddAll(std::size_t region,
                                std::span<const std::uint16_t> offsets) noexcept {
     const std::uint32_t start = static_cast<std::uint32_t>(region) << RegionShift;
-    std::uint8_t* const bytes = FBytes.data() + start;
+    std::uint8_t* const bytes = FBytes.get() + start;
     const std::lock_guard lock(FRegionLocks[region]);
     // At a count a cache line or more, the whole region asked for at once comes as a stream,
     // where lines missed one by one in a random order would each be waited for.
     constexpr std::size_t Line = 64;
-    const std::size_t length = std::min(FBytes.size() - start, std::size_t{1} << RegionShift);
+    const std::size_t length = std::min(AllCombinations - start, std::size_t{1} << RegionShift);
     if (offsets.size() >= length / Line) {
         for (std::size_t at = 0; at < length; at += Line)
             __builtin_prefetch(bytes + at, 1);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -85,14 +86,19 @@ public:
 
     std::uint64_t Count(std::uint32_t index) const;
     // The counts modulo 256 by index, and the carries of those past a byte, in units of 256.
-    std::span<const std::uint8_t> Bytes() const noexcept { return FBytes; }
+    std::span<const std::uint8_t> Bytes() const noexcept { return {FBytes.get(), AllCombinations}; }
     std::vector<std::pair<std::uint32_t, std::int64_t>> Carries() const;
 
 private:
     // With the region's lock held.
     void Carry(std::uint32_t index, std::int64_t carried) noexcept;
 
-    std::vector<std::uint8_t> FBytes;
+    struct Free {
+        void operator()(std::uint8_t* bytes) const noexcept { std::free(bytes); }
+    };
+    // From calloc: pages the system gives zeroed as the workers first touch them, where
+    // zeroing 14 MB here would hold up the start.
+    std::unique_ptr<std::uint8_t[], Free> FBytes;
     std::array<std::mutex, Regions> FRegionLocks;
     mutable std::mutex FCarriesLock;
     std::unordered_map<std::uint32_t, std::int64_t> FCarries; // in units of 256
