@@ -17,7 +17,7 @@ CombinationCounts::CombinationCounts()
 }
 
 void CombinationCounts::Add(std::uint32_t index) noexcept {
-    const auto offset = static_cast<std::uint16_t>(index);
+    const std::uint16_t offset = OffsetOf(index);
     AddAll(RegionOf(index), {&offset, 1});
 }
 

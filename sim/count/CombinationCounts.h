@@ -32,6 +32,11 @@ public:
     static constexpr std::size_t RegionOf(std::uint32_t index) noexcept {
         return index >> RegionShift;
     }
+    // Where the index lies in its region.
+    static constexpr std::uint16_t OffsetOf(std::uint32_t index) noexcept {
+        static_assert(RegionShift <= 16);
+        return static_cast<std::uint16_t>(index & ((1u << RegionShift) - 1));
+    }
 
     // One worker's counts waiting to go into the table: by region, each as its index less
     // the region's start. Some 3.5 MB.
@@ -74,7 +79,7 @@ public:
     void Put(Batch& batch, std::uint32_t index) noexcept {
         const std::size_t region = RegionOf(index);
         std::uint16_t*& next = batch.Next[region];
-        *next++ = static_cast<std::uint16_t>(index);
+        *next++ = OffsetOf(index);
         if (reinterpret_cast<std::uintptr_t>(next) % Batch::RegionBytes == 0) {
             AddAll(region, batch.Waiting[region]);
             next = batch.Waiting[region].data();
