@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // loto-sim's counting loop beside a bare loop of as many generator steps and the
-// straightforward loop (without the pairs and with them), every counting path on one core, and
-// the whole run on 1, 2, 4, 8 and all cores, the billion draws and the full cycle on every path
-// this processor has.
+// straightforward loop (without the pairs and with them), every counting path on one core, the
+// full cycle's counting on one core, and the whole run on 1, 2, 4, 8 and all cores, the billion
+// draws and the full cycle on every path this processor has.
 #include "BetLines.h"
 #include "count/BetsTally.h"
 #include "count/FullCycle.h"
@@ -152,11 +152,7 @@ public:
     void Remove(std::uint64_t) override {}
 };
 void BM_CycleCounting(benchmark::State& state, bool combinations) {
-    const WalkPath path = PathAvailable(WalkPath::Avx2) ? WalkPath::Avx2 : WalkPath::Best;
-    if (!SetWalkPath(path)) {
-        state.SkipWithError("no such path");
-        return;
-    }
+    SetWalkPath(PathAvailable(WalkPath::Avx2) ? WalkPath::Avx2 : WalkPath::Best);
     CombinationCounts table;
     CombinationTally tally(SixNumbers, table);
     DrawTally walkOnly(SixNumbers);
