@@ -46,7 +46,9 @@ constexpr auto Binomial = [] {
                                           std::span<const std::uint64_t> words) noexcept {
     for (const std::uint64_t word : words) {
         if (word != 0)
-            table.Put(batch, IndexOf(DrawWord::Numbers(word)));
+            // The numbers are the word's six lowest bits once shifted: what lies above them
+            // is never read.
+            table.Put(batch, IndexOf(word >> DrawWord::NumbersBit));
     }
 }
 void PutAllAnywhere(CombinationCounts& table, CombinationCounts::Batch& batch,
