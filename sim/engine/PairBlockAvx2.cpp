@@ -7,6 +7,7 @@
 // that a pair's nibbles are two ands, one per half. PairCounts calls it only once the processor is
 // known to have AVX2. Everything here has internal linkage but the one entry, so that no function
 // compiled for AVX2 can stand in for another file's copy.
+#include "engine/DrawWord.h"
 #include "engine/PairBlock.h"
 
 #include <algorithm>
@@ -77,17 +78,13 @@ typedef std::uint32_t ColumnBits[2][PartWords / ChunkWords];
                                                   ColumnBits (&columns)[Columns]) {
     __m256i bytes[8];
     GatherBytes(words, bytes);
-    // Bit 8 b + t of a word is the number 8 b + t - 7: bytes 1 to 6, and bit 0 of byte 7.
-#pragma GCC unroll 6
-    for (int b = 1; b < 7; ++b) {
-#pragma GCC unroll 8
-        for (int t = 0; t < 8; ++t) {
-            columns[8 * b + t - 8][0][chunk] = static_cast<std::uint32_t>(
-                _mm256_movemask_epi8(_mm256_slli_epi64(bytes[b], 7 - t)));
-        }
+    // Number n + 1 is bit NumbersBit + n of a word: bit % 8 of its byte bit / 8.
+#pragma GCC unroll 49
+    for (int n = 0; n < Numbers; ++n) {
+        const int bit = DrawWord::NumbersBit + n;
+        columns[n][0][chunk] = static_cast<std::uint32_t>(
+            _mm256_movemask_epi8(_mm256_slli_epi64(bytes[bit / 8], 7 - bit % 8)));
     }
-    columns[Numbers - 1][0][chunk] =
-        static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_slli_epi64(bytes[7], 7)));
 }
 
 // Each 64-bit lane of the result: the sum of the bytes of one of s.
