@@ -105,26 +105,27 @@ typedef std::uint32_t ColumnBits[2][PartWords / ChunkWords];
     return _mm256_load_si256(reinterpret_cast<const __m256i*>(bits + 8 * span));
 }
 
-// The counts of pairs (a, b .. b + Group - 1), from a's column and the next Group, added to
+// The counts of pairs (a, b .. b + Size - 1), from a's column and the next Size, added to
 // `to`; the first `kept` of them alone at the end of the totals. Elsewhere the pairs past a
 // row's last read the empty columns and add 0 to the next row's first totals: a masked store
 // costs more on some processors than the whole group. The vectors are a loop, not unrolled:
 // unrolled, the compiler regroups the additions and keeps every lookup alive at once, in more
-// registers than AVX2 has.
-[[gnu::always_inline]] inline void CountGroup(int spans, const ColumnBits& row,
-                                              const ColumnBits* columns, int kept,
-                                              std::uint64_t* to) {
+// registers than AVX2 has. Not inlined either: both sizes inlined in the rows' loop, the
+// compiler keeps the eight counts worse (a fifth slower).
+template <int Size>
+[[gnu::noinline]] void CountGroup(int spans, const ColumnBits& row, const ColumnBits* columns,
+                                  int kept, std::uint64_t* to) {
     const __m256i nibbles = _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 0, 1,
                                              1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4);
-    __m256i counts[Group];
+    __m256i counts[Size];
 #pragma GCC unroll 8
-    for (int j = 0; j < Group; ++j)
+    for (int j = 0; j < Size; ++j)
         counts[j] = _mm256_setzero_si256();
 #pragma GCC unroll 1
     for (int k = 0; k < spans; ++k) {
         const __m256i rowLow = Load(row[0], k), rowHigh = Load(row[1], k);
 #pragma GCC unroll 8
-        for (int j = 0; j < Group; ++j) {
+        for (int j = 0; j < Size; ++j) {
             counts[j] = _mm256_add_epi8(
                 counts[j],
                 _mm256_add_epi8(
@@ -136,7 +137,7 @@ typedef std::uint32_t ColumnBits[2][PartWords / ChunkWords];
         }
     }
 #pragma GCC unroll 2
-    for (int h = 0; h < Group / 4; ++h) {
+    for (int h = 0; h < Size / 4; ++h) {
         const __m256i sums =
             SumFour(counts[4 * h], counts[4 * h + 1], counts[4 * h + 2], counts[4 * h + 3]);
         const int left = kept - 4 * h;
@@ -152,15 +153,20 @@ typedef std::uint32_t ColumnBits[2][PartWords / ChunkWords];
     }
 }
 
-// Each pair's count, Group pairs (a, b .. b + Group - 1) at a time, into totals by PairIndex:
-// the pairs of a, from (a, a + 1), follow one another there.
+// Each pair's count, Group pairs (a, b .. b + Group - 1) at a time and a row's last four or
+// fewer as a group of four, into totals by PairIndex: the pairs of a, from (a, a + 1), follow
+// one another there. The groups of four leave 72 of the 1,248 pairs they read empty where
+// groups of eight alone would leave 168 of 1,344.
 void CountPairs(int spans, const ColumnBits (&columns)[Columns], std::uint64_t* totals) {
     for (int a = 0; a < Numbers - 1; ++a) {
         const int first = a * (97 - a) / 2 - a - 1;
         for (int b = a + 1; b < Numbers; b += Group) {
             const int at = first + b;
-            CountGroup(spans, columns[a], columns + b, at + Group <= Pairs ? Group : Pairs - at,
-                       totals + at);
+            const int kept = std::min(Group, Pairs - at);
+            if (Numbers - b <= 4)
+                CountGroup<4>(spans, columns[a], columns + b, std::min(kept, 4), totals + at);
+            else
+                CountGroup<Group>(spans, columns[a], columns + b, kept, totals + at);
         }
     }
 }
