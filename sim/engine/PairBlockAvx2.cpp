@@ -132,7 +132,7 @@ template <int Size>
                     _mm256_shuffle_epi8(nibbles, _mm256_and_si256(rowLow, Load(columns[j][0], k))),
                     _mm256_shuffle_epi8(nibbles,
                                         _mm256_and_si256(rowHigh, Load(columns[j][1], k)))));
-            // Each count stays in its register from one vector to the next.
+            // Opaque to the compiler, so that it cannot regroup the additions across vectors.
             asm("" : "+x"(counts[j]));
         }
     }
@@ -155,8 +155,8 @@ template <int Size>
 
 // Each pair's count, Group pairs (a, b .. b + Group - 1) at a time and a row's last four or
 // fewer as a group of four, into totals by PairIndex: the pairs of a, from (a, a + 1), follow
-// one another there. The groups of four leave 72 of the 1,248 pairs they read empty where
-// groups of eight alone would leave 168 of 1,344.
+// one another there. The groups then read 1,248 pairs, 72 of them past a row's last, where
+// groups of eight alone would read 1,344.
 void CountPairs(int spans, const ColumnBits (&columns)[Columns], std::uint64_t* totals) {
     for (int a = 0; a < Numbers - 1; ++a) {
         const int first = a * (97 - a) / 2 - a - 1;
