@@ -24,8 +24,18 @@ struct PortableOps {
     using V = std::uint64_t;
     static V Mul32(V a, std::uint32_t m) { return (a & 0xFFFFFFFFu) * m; }
     static V Equal(V a, V b) { return V{0} - static_cast<V>(a == b); }
-    // Inline: without a population count instruction, std::popcount calls out.
-    static V Popcount(V a) { return Lockstep::SwarPopcount(a); }
+    // Without a branch, which would miss at every draw's end.
+    static V Select(V m, V a, V b) {
+        const auto negative = static_cast<V>(static_cast<std::int64_t>(m) >> 63);
+        return a ^ ((a ^ b) & negative);
+    }
+    // Inline: without a population count instruction, std::popcount calls out. Of at most
+    // fifteen bits, the nibbles' counts add up in the top nibble without a carry.
+    static V Popcount(V a) {
+        a = a - ((a >> 1) & 0x5555555555555555u);
+        a = (a & 0x3333333333333333u) + ((a >> 2) & 0x3333333333333333u);
+        return (a * 0x1111111111111111u) >> 60;
+    }
     static V AndNot(V a, V b) { return ~a & b; }
 };
 #endif

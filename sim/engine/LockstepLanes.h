@@ -19,7 +19,8 @@
 // The same loop is compiled three times: for general registers (Ops::V is one 64-bit lane),
 // in LockstepAvx2.cpp alone for AVX2 (Ops::V holds four lanes), and in LockstepAvx512.cpp
 // alone for AVX-512 (eight lanes). Only Ops differs: the 32-bit multiplication, the
-// comparison, the population count and the and-not. So that no code compiled for AVX2 or
+// comparison, the choice by sign bit, the population count (of at most fifteen bits set) and
+// the and-not. So that no code compiled for AVX2 or
 // AVX-512 is shared with the rest of the program, this header includes nothing that another
 // file could also instantiate.
 
@@ -65,28 +66,46 @@ template <class V>
     return x & 0x7Fu;
 }
 
-// Runs block.Steps steps on Packs packs of Ops::V's lanes.
-template <class Ops, int Packs>
+// While a lane draws, its word holds the draw's numbers from bit 0 (so that the increment of the
+// generator is also the base of a number's bit) and, in the bits where a finished word has its
+// hits, Step for each number: the sixth sets the word's sign bit, so that Ops::Select picks
+// the finished draw and clears the lane without a comparison.
+inline constexpr std::uint64_t CountBits = ~std::uint64_t{0} << DrawWord::HitsBit;
+inline constexpr std::uint64_t Step = std::uint64_t{12} << DrawWord::HitsBit;
+static_assert(5 * Step < (std::uint64_t{1} << 63) && 6 * Step >= (std::uint64_t{1} << 63) &&
+              6 * Step / Step == 6);
+
+// Runs block.Steps steps on Packs packs of Ops::V's lanes, the hits summed over Planes of the
+// bet's planes (BetPlanes when Planes is 0).
+template <class Ops, int Packs, int Planes>
 [[gnu::always_inline]] inline void WalkLanes(LaneBlock& block) {
     using V = typename Ops::V;
     constexpr int Width = sizeof(V) / sizeof(std::uint64_t);
     static_assert(Packs * Width <= LaneBlock::MaxLanes);
     const V zero{};
-    const V lowByte = zero + 0xFF;
-    const V six = zero + 6;
+    const V step = zero + Step;
+    const V countBits = zero + CountBits;
+    const V one = zero + 1;
     const V sharedBase = zero + (std::uint64_t{1} << DrawWord::SharedBit);
-    const V numbers = zero + DrawWord::NumbersMask;
-    const V numbersBase = zero + (std::uint64_t{1} << DrawWord::NumbersBit);
     const V hitsBase = zero + (std::uint64_t{1} << DrawWord::HitsBit);
 
+    // The draws under way from the block's form (the count in the low byte) to the lanes'.
+    std::uint64_t lanes[Packs * Width];
+    for (int j = 0; j < Packs * Width; ++j)
+        lanes[j] = DrawWord::Numbers(block.Draw[j]) | (block.Draw[j] & 0xFF) * Step;
     V state[Packs], draw[Packs], last[Packs];
     std::memcpy(state, block.State, sizeof(state));
-    std::memcpy(draw, block.Draw, sizeof(draw));
+    std::memcpy(draw, lanes, sizeof(draw));
     std::memcpy(last, block.Last, sizeof(last));
     V bet[6];
     for (int k = 0; k < 6; ++k)
         bet[k] = zero + block.Bet[k];
-    const int betPlanes = block.BetPlanes;
+    const int betPlanes = Planes != 0 ? Planes : block.BetPlanes;
+    // A lane's first draw is counted as sharing no number with one before it; such draws are
+    // taken back at the end, where the lanes that had no last draw have one.
+    int firstDraws = 0;
+    for (int j = 0; j < Packs * Width; ++j)
+        firstDraws -= block.Last[j] != 0;
 
     // The numbers and hits of the draw each lane finished in six steps, if any.
     const auto group = [&](V(&finished)[Packs]) __attribute__((always_inline)) {
@@ -94,34 +113,30 @@ template <class Ops, int Packs>
         for (int p = 0; p < Packs; ++p)
             finished[p] = zero;
 #pragma GCC unroll 6
-        for (std::uint64_t step = 0; step < LaneBlock::GroupSteps; ++step) {
+        for (std::uint64_t s = 0; s < LaneBlock::GroupSteps; ++s) {
             // Unrolled, so that the lanes' state stays in registers.
 #pragma GCC unroll 16
             for (int p = 0; p < Packs; ++p) {
-                state[p] = Ops::Mul32(state[p], Multiplier) + 1;
-                const V bit = numbersBase << (Ops::Mul32(state[p], 49) >> 32);
-                draw[p] -= Ops::Equal(draw[p] & bit, zero); // one more when new
-                draw[p] |= bit;
-                const V done = Ops::Equal(draw[p] & lowByte, six);
-                finished[p] |= draw[p] & done;
-                draw[p] = Ops::AndNot(done, draw[p]);
+                state[p] = Ops::Mul32(state[p], Multiplier) + one;
+                const V bit = one << (Ops::Mul32(state[p], 49) >> 32);
+                draw[p] = (draw[p] | bit) + (Ops::Equal(draw[p] & bit, zero) & step);
+                finished[p] = Ops::Select(draw[p], finished[p], draw[p]);
+                draw[p] = Ops::Select(draw[p], draw[p], zero);
             }
         }
 #pragma GCC unroll 16
         for (int p = 0; p < Packs; ++p) {
+            const V numbers = Ops::AndNot(countBits, finished[p]) << DrawWord::NumbersBit;
             V hits = zero;
             for (int k = 0; k < betPlanes; ++k)
-                hits += Ops::Popcount(finished[p] & bet[k]);
-            const V shared = Ops::Popcount(finished[p] & last[p] & numbers);
-            const V word = Ops::AndNot(lowByte, finished[p]) | (hitsBase << hits) |
-                           Ops::AndNot(Ops::Equal(last[p], zero), sharedBase << shared);
-            // A finished draw is never empty; no draw, no word.
-            const V none = Ops::Equal(finished[p], zero);
-            finished[p] = Ops::AndNot(none, word);
-            last[p] = finished[p] | (last[p] & none);
+                hits += Ops::Popcount(numbers & bet[k]);
+            const V shared = Ops::Popcount(numbers & last[p]);
+            const V word = numbers | (hitsBase << hits) | (sharedBase << shared);
+            // No draw, no word.
+            last[p] = Ops::Select(finished[p], last[p], word);
+            finished[p] = Ops::Select(finished[p], zero, word);
         }
     };
-
     for (std::uint64_t left = block.Steps / (2 * LaneBlock::GroupSteps); left != 0;) {
         const std::uint64_t pairs = left < MaxPairs ? left : MaxPairs;
         left -= pairs;
@@ -152,6 +167,9 @@ template <class Ops, int Packs>
                     carry = over;
                 }
             }
+            // The counters in memory from one pair of groups to the next: kept in registers,
+            // they would push the lanes' own values out of them in every step.
+            asm("" : "+m"(planes));
         }
         if (block.Sink) {
             block.Sink(block.SinkContext, words[0][0],
@@ -170,8 +188,22 @@ template <class Ops, int Packs>
     }
 
     std::memcpy(block.State, state, sizeof(state));
-    std::memcpy(block.Draw, draw, sizeof(draw));
+    std::memcpy(lanes, draw, sizeof(draw));
+    for (int j = 0; j < Packs * Width; ++j)
+        block.Draw[j] = (lanes[j] & ~CountBits) << DrawWord::NumbersBit | lanes[j] / Step;
     std::memcpy(block.Last, last, sizeof(last));
+    for (int j = 0; j < Packs * Width; ++j)
+        firstDraws += block.Last[j] != 0;
+    block.Counts[DrawWord::SharedBit] -= static_cast<std::uint64_t>(firstDraws);
+}
+
+// The walk for the bet's planes: one, the common case, without a loop.
+template <class Ops, int Packs>
+inline void WalkLanes(LaneBlock& block) {
+    if (block.BetPlanes <= 1)
+        WalkLanes<Ops, Packs, 1>(block);
+    else
+        WalkLanes<Ops, Packs, 0>(block);
 }
 
 // The packs each path walks: four chains in general registers (on 64-bit ARM, four Advanced
