@@ -51,8 +51,11 @@ namespace Lockstep {
 
 inline constexpr std::uint32_t Multiplier = 134775813u;
 // Bit-sliced counters per lane, flushed before any of them can overflow.
-inline constexpr int Depth = 8;
+// Deep enough that their flush, a loop over their bits set, costs little by draw.
+inline constexpr int Depth = 12;
 inline constexpr std::uint64_t MaxPairs = ((std::uint64_t{1} << Depth) - 1) / 2;
+// The sink is given the words of this many pairs of groups at a time, held on the stack.
+inline constexpr std::uint64_t SinkPairs = 64;
 
 // The number of bits set in each 64-bit lane, for Ops that have nothing faster.
 template <class V>
@@ -67,13 +70,13 @@ template <class V>
 }
 
 // While a lane draws, its word holds the draw's numbers from bit 0 (so that the increment of the
-// generator is also the base of a number's bit) and, in the bits where a finished word has its
-// hits, Step for each number: the sixth sets the word's sign bit, so that Ops::Select picks
-// the finished draw and clears the lane without a comparison.
-inline constexpr std::uint64_t CountBits = ~std::uint64_t{0} << DrawWord::HitsBit;
-inline constexpr std::uint64_t Step = std::uint64_t{12} << DrawWord::HitsBit;
-static_assert(5 * Step < (std::uint64_t{1} << 63) && 6 * Step >= (std::uint64_t{1} << 63) &&
-              6 * Step / Step == 6);
+// generator is also the base of a number's bit) and, above them, Empty plus Step for each
+// number: the sixth sets the sign bit alone, so that Ops::Select takes the finished draw and
+// resets the lane without a comparison, and the shift to the word's numbers drops it.
+inline constexpr int StepBit = 59;
+inline constexpr std::uint64_t Step = std::uint64_t{1} << StepBit;
+inline constexpr std::uint64_t Empty = std::uint64_t{5} << 60;
+static_assert(Empty + 6 * Step == std::uint64_t{1} << 63 && Empty % (std::uint64_t{1} << 49) == 0);
 
 // Runs block.Steps steps on Packs packs of Ops::V's lanes, the hits summed over Planes of the
 // bet's planes (BetPlanes when Planes is 0).
@@ -83,8 +86,7 @@ template <class Ops, int Packs, int Planes>
     constexpr int Width = sizeof(V) / sizeof(std::uint64_t);
     static_assert(Packs * Width <= LaneBlock::MaxLanes);
     const V zero{};
-    const V step = zero + Step;
-    const V countBits = zero + CountBits;
+    const V empty = zero + Empty;
     const V one = zero + 1;
     const V sharedBase = zero + (std::uint64_t{1} << DrawWord::SharedBit);
     const V hitsBase = zero + (std::uint64_t{1} << DrawWord::HitsBit);
@@ -92,7 +94,7 @@ template <class Ops, int Packs, int Planes>
     // The draws under way from the block's form (the count in the low byte) to the lanes'.
     std::uint64_t lanes[Packs * Width];
     for (int j = 0; j < Packs * Width; ++j)
-        lanes[j] = DrawWord::Numbers(block.Draw[j]) | (block.Draw[j] & 0xFF) * Step;
+        lanes[j] = DrawWord::Numbers(block.Draw[j]) | (Empty + (block.Draw[j] & 0xFF) * Step);
     V state[Packs], draw[Packs], last[Packs];
     std::memcpy(state, block.State, sizeof(state));
     std::memcpy(draw, lanes, sizeof(draw));
@@ -119,14 +121,16 @@ template <class Ops, int Packs, int Planes>
             for (int p = 0; p < Packs; ++p) {
                 state[p] = Ops::Mul32(state[p], Multiplier) + one;
                 const V bit = one << (Ops::Mul32(state[p], 49) >> 32);
-                draw[p] = (draw[p] | bit) + (Ops::Equal(draw[p] & bit, zero) & step);
+                // Compared with the bit rather than 0, so that no register holds 0 here.
+                const V fresh = Ops::Equal(Ops::AndNot(draw[p], bit), bit);
+                draw[p] = (draw[p] | bit) - (fresh << StepBit);
                 finished[p] = Ops::Select(draw[p], finished[p], draw[p]);
-                draw[p] = Ops::Select(draw[p], draw[p], zero);
+                draw[p] = Ops::Select(draw[p], draw[p], empty);
             }
         }
 #pragma GCC unroll 16
         for (int p = 0; p < Packs; ++p) {
-            const V numbers = Ops::AndNot(countBits, finished[p]) << DrawWord::NumbersBit;
+            const V numbers = finished[p] << DrawWord::NumbersBit;
             V hits = zero;
             for (int k = 0; k < betPlanes; ++k)
                 hits += Ops::Popcount(numbers & bet[k]);
@@ -144,36 +148,40 @@ template <class Ops, int Packs, int Planes>
         for (int p = 0; p < Packs; ++p)
             for (int d = 0; d < Depth; ++d)
                 planes[p][d] = zero;
-        // The round's finished words, for the sink.
-        std::uint64_t words[MaxPairs][2][Packs * Width];
-        for (std::uint64_t g = 0; g < pairs; ++g) {
-            V first[Packs], second[Packs];
-            group(first);
-            group(second);
-            if (block.Sink) {
-                std::memcpy(words[g][0], first, sizeof(first));
-                std::memcpy(words[g][1], second, sizeof(second));
-            }
-            // Both words into the counters: a full adder at the lowest bit, then the carry.
-#pragma GCC unroll 16
-            for (int p = 0; p < Packs; ++p) {
-                const V either = first[p] ^ second[p];
-                V carry = (first[p] & second[p]) | (planes[p][0] & either);
-                planes[p][0] ^= either;
-#pragma GCC unroll 8
-                for (int d = 1; d < Depth; ++d) {
-                    const V over = planes[p][d] & carry;
-                    planes[p][d] ^= carry;
-                    carry = over;
+        for (std::uint64_t done = 0; done < pairs;) {
+            const std::uint64_t chunk = pairs - done < SinkPairs ? pairs - done : SinkPairs;
+            done += chunk;
+            // The chunk's finished words, for the sink.
+            std::uint64_t words[SinkPairs][2][Packs * Width];
+            for (std::uint64_t g = 0; g < chunk; ++g) {
+                V first[Packs], second[Packs];
+                group(first);
+                group(second);
+                if (block.Sink) {
+                    std::memcpy(words[g][0], first, sizeof(first));
+                    std::memcpy(words[g][1], second, sizeof(second));
                 }
+                // Both words into the counters: a full adder at the lowest bit, then the carry.
+#pragma GCC unroll 16
+                for (int p = 0; p < Packs; ++p) {
+                    const V either = first[p] ^ second[p];
+                    V carry = (first[p] & second[p]) | (planes[p][0] & either);
+                    planes[p][0] ^= either;
+#pragma GCC unroll 16
+                    for (int d = 1; d < Depth; ++d) {
+                        const V over = planes[p][d] & carry;
+                        planes[p][d] ^= carry;
+                        carry = over;
+                    }
+                }
+                // The counters in memory from one pair of groups to the next: kept in
+                // registers, they would push the lanes' own values out of them in every step.
+                asm("" : "+m"(planes));
             }
-            // The counters in memory from one pair of groups to the next: kept in registers,
-            // they would push the lanes' own values out of them in every step.
-            asm("" : "+m"(planes));
-        }
-        if (block.Sink) {
-            block.Sink(block.SinkContext, words[0][0],
-                       pairs * sizeof(words[0]) / sizeof(words[0][0][0]));
+            if (block.Sink) {
+                block.Sink(block.SinkContext, words[0][0],
+                           chunk * sizeof(words[0]) / sizeof(words[0][0][0]));
+            }
         }
         for (int p = 0; p < Packs; ++p) {
             for (int d = 0; d < Depth; ++d) {
@@ -190,7 +198,8 @@ template <class Ops, int Packs, int Planes>
     std::memcpy(block.State, state, sizeof(state));
     std::memcpy(lanes, draw, sizeof(draw));
     for (int j = 0; j < Packs * Width; ++j)
-        block.Draw[j] = (lanes[j] & ~CountBits) << DrawWord::NumbersBit | lanes[j] / Step;
+        block.Draw[j] = ((lanes[j] << DrawWord::NumbersBit) & DrawWord::NumbersMask) |
+                        (lanes[j] - Empty) >> StepBit;
     std::memcpy(block.Last, last, sizeof(last));
     for (int j = 0; j < Packs * Width; ++j)
         firstDraws += block.Last[j] != 0;

@@ -6,6 +6,7 @@
 #include "count/BetsTally.h"
 #include "engine/DrawRunner.h"
 #include "engine/DrawTally.h"
+#include "engine/LockstepLanes.h"
 #include "engine/PairCounts.h"
 
 #include <gtest/gtest.h>
@@ -121,8 +122,14 @@ void PrintTo(const StretchCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-// Lane lengths around the lanes' groups of six steps and their counters' flush (255 groups),
-// lanes shorter than a draw (their walks never meet inside the lane), and long stretches.
+// Steps that bring every lane of a path to the end of `pairs` pairs of groups.
+constexpr std::uint64_t LaneGroups(int lanes, std::uint64_t pairs) {
+    return static_cast<std::uint64_t>(lanes) * 2 * LaneBlock::GroupSteps * pairs;
+}
+
+// Lane lengths around the lanes' groups of six steps, the words handed to the sink at a time
+// and their counters' flush, lanes shorter than a draw (their walks never meet inside the lane),
+// and long stretches.
 const StretchCase Stretches[] = {
     {"empty", 0},
     {"one_step", 1},
@@ -131,11 +138,13 @@ const StretchCase Stretches[] = {
     {"lanes_shorter_than_a_draw", 40},
     {"lanes_of_a_few_draws", 16 * 20 + 3},
     {"lanes_of_one_group", 16 * 6},
-    {"portable_lanes_at_a_flush", 4 * 6 * 255},
-    {"avx2_lanes_at_a_flush", 16 * 6 * 255},
-    {"avx2_lanes_past_a_flush", 16 * 6 * 256 + 5},
-    {"avx512_lanes_at_a_flush", 32 * 6 * 255},
-    {"avx512_lanes_past_a_flush", 32 * 6 * 256 + 5},
+    {"portable_lanes_past_the_sink", LaneGroups(Lockstep::PortableLanes, Lockstep::SinkPairs) + 7},
+    {"portable_lanes_at_a_flush", LaneGroups(Lockstep::PortableLanes, Lockstep::MaxPairs)},
+    {"avx2_lanes_at_the_sink", LaneGroups(Lockstep::Avx2Lanes, Lockstep::SinkPairs)},
+    {"avx2_lanes_at_a_flush", LaneGroups(Lockstep::Avx2Lanes, Lockstep::MaxPairs)},
+    {"avx2_lanes_past_a_flush", LaneGroups(Lockstep::Avx2Lanes, Lockstep::MaxPairs + 1) + 5},
+    {"avx512_lanes_at_a_flush", LaneGroups(Lockstep::Avx512Lanes, Lockstep::MaxPairs)},
+    {"avx512_lanes_past_a_flush", LaneGroups(Lockstep::Avx512Lanes, Lockstep::MaxPairs + 1) + 5},
     {"long", 1'000'003},
 };
 
