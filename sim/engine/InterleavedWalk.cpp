@@ -29,6 +29,24 @@ struct PortableOps {
         const auto negative = static_cast<V>(static_cast<std::int64_t>(m) >> 63);
         return a ^ ((a ^ b) & negative);
     }
+#if defined(__x86_64__)
+    // Seven instructions where the compiler takes some twenty: bts sets the number's bit and
+    // keeps the old one in the carry, the carry turned into Step adds the count, and the sign of
+    // the sum moves the draw without a branch, which would miss at every draw's end.
+    static void Take(V& draw, V& finished, V n, V empty) {
+        V step;
+        asm("bts %[n], %[draw]\n\t"
+            "cmc\n\t"
+            "sbb %[step], %[step]\n\t"
+            "shl %[bit], %[step]\n\t"
+            "sub %[step], %[draw]\n\t"
+            "cmovs %[draw], %[finished]\n\t"
+            "cmovs %[empty], %[draw]"
+            : [draw] "+r"(draw), [finished] "+r"(finished), [step] "=&r"(step)
+            : [n] "r"(n), [empty] "r"(empty), [bit] "i"(Lockstep::StepBit)
+            : "cc");
+    }
+#endif
     // Inline: without a population count instruction, std::popcount calls out. Of at most
     // fifteen bits, the nibbles' counts add up in the top nibble without a carry.
     static V Popcount(V a) {
@@ -36,7 +54,9 @@ struct PortableOps {
         a = (a & 0x3333333333333333u) + ((a >> 2) & 0x3333333333333333u);
         return (a * 0x1111111111111111u) >> 60;
     }
-    static V AndNot(V a, V b) { return ~a & b; }
+    static V AndNot(V a, V b) {
+        return ~a & b;
+    }
 };
 #endif
 

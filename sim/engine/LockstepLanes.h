@@ -78,6 +78,22 @@ inline constexpr std::uint64_t Step = std::uint64_t{1} << StepBit;
 inline constexpr std::uint64_t Empty = std::uint64_t{5} << 60;
 static_assert(Empty + 6 * Step == std::uint64_t{1} << 63 && Empty % (std::uint64_t{1} << 49) == 0);
 
+// Adds number n + 1 to a lane's draw; a draw it finishes goes to `finished` and the lane starts
+// again from `empty`. Ops may do it their own way.
+template <class Ops, class V>
+[[gnu::always_inline]] inline void Take(V& draw, V& finished, V n, V one, V empty) {
+    if constexpr (requires { Ops::Take(draw, finished, n, empty); }) {
+        Ops::Take(draw, finished, n, empty);
+    } else {
+        const V bit = one << n;
+        // Compared with the bit rather than 0, so that no register holds 0 here.
+        const V fresh = Ops::Equal(Ops::AndNot(draw, bit), bit);
+        draw = (draw | bit) - (fresh << StepBit);
+        finished = Ops::Select(draw, finished, draw);
+        draw = Ops::Select(draw, draw, empty);
+    }
+}
+
 // Runs block.Steps steps on Packs packs of Ops::V's lanes, the hits summed over Planes of the
 // bet's planes (BetPlanes when Planes is 0).
 template <class Ops, int Packs, int Planes>
@@ -120,12 +136,7 @@ template <class Ops, int Packs, int Planes>
 #pragma GCC unroll 16
             for (int p = 0; p < Packs; ++p) {
                 state[p] = Ops::Mul32(state[p], Multiplier) + one;
-                const V bit = one << (Ops::Mul32(state[p], 49) >> 32);
-                // Compared with the bit rather than 0, so that no register holds 0 here.
-                const V fresh = Ops::Equal(Ops::AndNot(draw[p], bit), bit);
-                draw[p] = (draw[p] | bit) - (fresh << StepBit);
-                finished[p] = Ops::Select(draw[p], finished[p], draw[p]);
-                draw[p] = Ops::Select(draw[p], draw[p], empty);
+                Take<Ops>(draw[p], finished[p], Ops::Mul32(state[p], 49) >> 32, one, empty);
             }
         }
 #pragma GCC unroll 16
