@@ -24,10 +24,16 @@ struct PortableOps {
     using V = std::uint64_t;
     static V Mul32(V a, std::uint32_t m) { return (a & 0xFFFFFFFFu) * m; }
     static V Equal(V a, V b) { return V{0} - static_cast<V>(a == b); }
-    // Without a branch, which would miss at every draw's end.
+    // Without a branch, which would miss at every draw's end: on x86-64 a conditional move
+    // written out, as GCC makes a branch of the choice.
     static V Select(V m, V a, V b) {
+#if defined(__x86_64__)
+        asm("test %[m], %[m]\n\tcmovs %[b], %[a]" : [a] "+r"(a) : [m] "r"(m), [b] "r"(b) : "cc");
+        return a;
+#else
         const auto negative = static_cast<V>(static_cast<std::int64_t>(m) >> 63);
         return a ^ ((a ^ b) & negative);
+#endif
     }
 #if defined(__x86_64__)
     // Seven instructions where the compiler takes some twenty: bts sets the number's bit and
