@@ -325,7 +325,7 @@ StepsWalked WalkAndCount(std::uint32_t state, std::uint64_t length, DrawTally& t
     };
     block.SinkContext = &counts;
     if (lanes > 1) {
-        block.Steps = laneSteps / (2 * LaneBlock::GroupSteps) * (2 * LaneBlock::GroupSteps);
+        block.Steps = laneSteps / LaneBlock::RoundSteps * LaneBlock::RoundSteps;
         WalkLanes(path, block);
         counts.Add(block.Counts);
     }

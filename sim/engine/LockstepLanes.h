@@ -28,8 +28,10 @@ struct LaneBlock {
     static constexpr int MaxLanes = 32;
     // A lane finishes at most one draw in any six steps: a draw takes six candidates at least.
     static constexpr std::uint64_t GroupSteps = 6;
+    // The lanes count the words of four groups at a time.
+    static constexpr std::uint64_t RoundSteps = 4 * GroupSteps;
 
-    // Steps every lane takes: a multiple of 2 * GroupSteps.
+    // Steps every lane takes: a multiple of RoundSteps.
     std::uint64_t Steps = 0;
     // By lane: the generator's state (low 32 bits) and the word of the draw under way.
     std::uint64_t State[MaxLanes] = {};
@@ -53,9 +55,9 @@ inline constexpr std::uint32_t Multiplier = 134775813u;
 // Bit-sliced counters per lane, flushed before any of them can overflow.
 // Deep enough that their flush, a loop over their bits set, costs little by draw.
 inline constexpr int Depth = 12;
-inline constexpr std::uint64_t MaxPairs = ((std::uint64_t{1} << Depth) - 1) / 2;
-// The sink is given the words of this many pairs of groups at a time, held on the stack.
-inline constexpr std::uint64_t SinkPairs = 64;
+inline constexpr std::uint64_t MaxRounds = ((std::uint64_t{1} << Depth) - 1) / 4;
+// The sink is given the words of this many rounds of four groups at a time, held on the stack.
+inline constexpr std::uint64_t SinkRounds = 32;
 
 // The number of bits set in each 64-bit lane, for Ops that have nothing faster.
 template <class V>
@@ -152,46 +154,64 @@ template <class Ops, int Packs, int Planes>
             finished[p] = Ops::Select(finished[p], zero, word);
         }
     };
-    for (std::uint64_t left = block.Steps / (2 * LaneBlock::GroupSteps); left != 0;) {
-        const std::uint64_t pairs = left < MaxPairs ? left : MaxPairs;
-        left -= pairs;
+    // Adds b and c to the counter plane `sum` of their weight; returns the carry, of twice it.
+    const auto fullAdd = [](V & sum, V b, V c) __attribute__((always_inline)) {
+        const V either = b ^ c;
+        const V carry = (b & c) | (sum & either);
+        sum ^= either;
+        return carry;
+    };
+    for (std::uint64_t left = block.Steps / LaneBlock::RoundSteps; left != 0;) {
+        const std::uint64_t rounds = left < MaxRounds ? left : MaxRounds;
+        left -= rounds;
         V planes[Packs][Depth];
         for (int p = 0; p < Packs; ++p)
             for (int d = 0; d < Depth; ++d)
                 planes[p][d] = zero;
-        for (std::uint64_t done = 0; done < pairs;) {
-            const std::uint64_t chunk = pairs - done < SinkPairs ? pairs - done : SinkPairs;
+        for (std::uint64_t done = 0; done < rounds;) {
+            const std::uint64_t chunk = rounds - done < SinkRounds ? rounds - done : SinkRounds;
             done += chunk;
             // The chunk's finished words, for the sink.
-            std::uint64_t words[SinkPairs][2][Packs * Width];
-            for (std::uint64_t g = 0; g < chunk; ++g) {
+            std::uint64_t words[SinkRounds][2][2][Packs * Width];
+            // Two groups' words into the lowest counters; returns their carries.
+            const auto twoGroups = [&](std::uint64_t(&sunk)[2][Packs * Width], V(&carries)[Packs])
+                __attribute__((always_inline)) {
                 V first[Packs], second[Packs];
                 group(first);
                 group(second);
                 if (block.Sink) {
-                    std::memcpy(words[g][0], first, sizeof(first));
-                    std::memcpy(words[g][1], second, sizeof(second));
+                    std::memcpy(sunk[0], first, sizeof(first));
+                    std::memcpy(sunk[1], second, sizeof(second));
                 }
-                // Both words into the counters: a full adder at the lowest bit, then the carry.
+#pragma GCC unroll 16
+                for (int p = 0; p < Packs; ++p)
+                    carries[p] = fullAdd(planes[p][0], first[p], second[p]);
+            };
+            for (std::uint64_t g = 0; g < chunk; ++g) {
+                // Four words make two carries of weight 2, which make one of weight 4 to
+                // ripple up: fewer operations a word than a ripple for every two.
+                V twos[Packs], moreTwos[Packs];
+                twoGroups(words[g][0], twos);
+                // In memory while the next groups step, as the counters below.
+                asm("" : "+m"(twos));
+                twoGroups(words[g][1], moreTwos);
 #pragma GCC unroll 16
                 for (int p = 0; p < Packs; ++p) {
-                    const V either = first[p] ^ second[p];
-                    V carry = (first[p] & second[p]) | (planes[p][0] & either);
-                    planes[p][0] ^= either;
+                    V carry = fullAdd(planes[p][1], twos[p], moreTwos[p]);
 #pragma GCC unroll 16
-                    for (int d = 1; d < Depth; ++d) {
+                    for (int d = 2; d < Depth; ++d) {
                         const V over = planes[p][d] & carry;
                         planes[p][d] ^= carry;
                         carry = over;
                     }
                 }
-                // The counters in memory from one pair of groups to the next: kept in
-                // registers, they would push the lanes' own values out of them in every step.
+                // The counters in memory from one round to the next: kept in registers, they
+                // would push the lanes' own values out of them in every step.
                 asm("" : "+m"(planes));
             }
             if (block.Sink) {
-                block.Sink(block.SinkContext, words[0][0],
-                           chunk * sizeof(words[0]) / sizeof(words[0][0][0]));
+                block.Sink(block.SinkContext, words[0][0][0],
+                           chunk * sizeof(words[0]) / sizeof(words[0][0][0][0]));
             }
         }
         for (int p = 0; p < Packs; ++p) {

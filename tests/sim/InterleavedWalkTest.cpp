@@ -122,9 +122,9 @@ void PrintTo(const StretchCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-// Steps that bring every lane of a path to the end of `pairs` pairs of groups.
-constexpr std::uint64_t LaneGroups(int lanes, std::uint64_t pairs) {
-    return static_cast<std::uint64_t>(lanes) * 2 * LaneBlock::GroupSteps * pairs;
+// Steps that bring every lane of a path to the end of `rounds` rounds of groups.
+constexpr std::uint64_t LaneRounds(int lanes, std::uint64_t rounds) {
+    return static_cast<std::uint64_t>(lanes) * LaneBlock::RoundSteps * rounds;
 }
 
 // Lane lengths around the lanes' groups of six steps, the words handed to the sink at a time
@@ -138,13 +138,13 @@ const StretchCase Stretches[] = {
     {"lanes_shorter_than_a_draw", 40},
     {"lanes_of_a_few_draws", 16 * 20 + 3},
     {"lanes_of_one_group", 16 * 6},
-    {"portable_lanes_past_the_sink", LaneGroups(Lockstep::PortableLanes, Lockstep::SinkPairs) + 7},
-    {"portable_lanes_at_a_flush", LaneGroups(Lockstep::PortableLanes, Lockstep::MaxPairs)},
-    {"avx2_lanes_at_the_sink", LaneGroups(Lockstep::Avx2Lanes, Lockstep::SinkPairs)},
-    {"avx2_lanes_at_a_flush", LaneGroups(Lockstep::Avx2Lanes, Lockstep::MaxPairs)},
-    {"avx2_lanes_past_a_flush", LaneGroups(Lockstep::Avx2Lanes, Lockstep::MaxPairs + 1) + 5},
-    {"avx512_lanes_at_a_flush", LaneGroups(Lockstep::Avx512Lanes, Lockstep::MaxPairs)},
-    {"avx512_lanes_past_a_flush", LaneGroups(Lockstep::Avx512Lanes, Lockstep::MaxPairs + 1) + 5},
+    {"portable_lanes_past_the_sink", LaneRounds(Lockstep::PortableLanes, Lockstep::SinkRounds) + 7},
+    {"portable_lanes_at_a_flush", LaneRounds(Lockstep::PortableLanes, Lockstep::MaxRounds)},
+    {"avx2_lanes_at_the_sink", LaneRounds(Lockstep::Avx2Lanes, Lockstep::SinkRounds)},
+    {"avx2_lanes_at_a_flush", LaneRounds(Lockstep::Avx2Lanes, Lockstep::MaxRounds)},
+    {"avx2_lanes_past_a_flush", LaneRounds(Lockstep::Avx2Lanes, Lockstep::MaxRounds + 1) + 5},
+    {"avx512_lanes_at_a_flush", LaneRounds(Lockstep::Avx512Lanes, Lockstep::MaxRounds)},
+    {"avx512_lanes_past_a_flush", LaneRounds(Lockstep::Avx512Lanes, Lockstep::MaxRounds + 1) + 5},
     {"long", 1'000'003},
 };
 
