@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // loto-sim's counting loop beside a bare loop of as many generator steps and the
-// straightforward loop (without the pairs and with them), every counting path on one core, and
-// the whole run on 1, 2, 4, 8 and all cores, the billion draws and the full cycle on every path
-// this processor has.
+// straightforward loop (without the pairs and with them), every counting path on one core (and
+// the pairs and the walk apart), and the whole run on 1, 2, 4, 8 and all cores, the billion
+// draws and the full cycle on every path this processor has.
 #include "BetLines.h"
 #include "count/BetsTally.h"
 #include "count/FullCycle.h"
@@ -142,6 +142,36 @@ void BM_PairCounts(benchmark::State& state, PairPath path) {
 BENCHMARK_CAPTURE(BM_PairCounts, table, PairPath::Table);
 BENCHMARK_CAPTURE(BM_PairCounts, avx2, PairPath::Avx2);
 BENCHMARK_CAPTURE(BM_PairCounts, avx512, PairPath::Avx512);
+
+// Ignores the words it is shown.
+class NoSink final : public DrawSink {
+public:
+    void Add(std::span<const std::uint64_t>) override {}
+    void Remove(std::uint64_t) override {}
+};
+
+// The walk alone (draws, hits, numbers, successions; not the pairs) of 2^20 steps, each path.
+void BM_Walk(benchmark::State& state, WalkPath path) {
+    if (!SetWalkPath(path)) {
+        state.SkipWithError("not on this processor");
+        return;
+    }
+    DrawTally tally(SixNumbers);
+    NoSink sink;
+    std::int64_t draws = 0;
+    std::uint32_t at = 0;
+    for (auto _ : state) {
+        draws += static_cast<std::int64_t>(CountStepsWithoutPairs(at, 1u << 20, tally, sink).Draws);
+        at += 1u << 20; // about where the next stretch starts
+    }
+    SetWalkPath(WalkPath::Best);
+    benchmark::DoNotOptimize(tally);
+    state.SetItemsProcessed(draws);
+    state.SetLabel("draws");
+}
+BENCHMARK_CAPTURE(BM_Walk, portable, WalkPath::Interleaved);
+BENCHMARK_CAPTURE(BM_Walk, avx2, WalkPath::Avx2);
+BENCHMARK_CAPTURE(BM_Walk, avx512, WalkPath::Avx512);
 
 // Draw and count on one core, without the runner.
 void BM_CountingLoop(benchmark::State& state) {
