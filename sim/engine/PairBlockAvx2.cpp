@@ -7,6 +7,7 @@
 // that a pair's nibbles are two ands, one per half. PairCounts calls it only once the processor is
 // known to have AVX2. Everything here has internal linkage but the one entry, so that no function
 // compiled for AVX2 can stand in for another file's copy.
+#include "engine/DrawWord.h"
 #include "engine/PairBlock.h"
 
 #include <algorithm>
@@ -17,11 +18,12 @@ namespace {
 
 constexpr int Numbers = 49;
 constexpr int Pairs = Numbers * (Numbers - 1) / 2;
-// The numbers' columns and three empty ones, so that a row's last group of four pairs reads
-// columns that count nothing.
-constexpr int Columns = 52;
+// Pairs counted together, (a, b .. b + Group - 1); the numbers' columns and Group - 1 empty
+// ones, so that a row's last group reads columns that count nothing.
+constexpr int Group = 8;
+constexpr int Columns = Numbers + Group - 1;
 // Words a transposition takes, words a vector of a column holds, and those vectors in a part
-// of a block: both halves of every column then fit the processor's first cache (26 KB).
+// of a block: both halves of every column then fit the processor's first cache (28 KB).
 constexpr int ChunkWords = 32;
 constexpr int SpanWords = 256;
 constexpr int MaxSpans = 8;
@@ -76,25 +78,20 @@ typedef std::uint32_t ColumnBits[2][PartWords / ChunkWords];
                                                   ColumnBits (&columns)[Columns]) {
     __m256i bytes[8];
     GatherBytes(words, bytes);
-    // Bit 8 b + t of a word is the number 8 b + t - 7: bytes 1 to 6, and bit 0 of byte 7.
-#pragma GCC unroll 6
-    for (int b = 1; b < 7; ++b) {
-#pragma GCC unroll 8
-        for (int t = 0; t < 8; ++t) {
-            columns[8 * b + t - 8][0][chunk] = static_cast<std::uint32_t>(
-                _mm256_movemask_epi8(_mm256_slli_epi64(bytes[b], 7 - t)));
-        }
+    // Number n + 1 is bit NumbersBit + n of a word: bit % 8 of its byte bit / 8.
+#pragma GCC unroll 49
+    for (int n = 0; n < Numbers; ++n) {
+        const int bit = DrawWord::NumbersBit + n;
+        columns[n][0][chunk] = static_cast<std::uint32_t>(
+            _mm256_movemask_epi8(_mm256_slli_epi64(bytes[bit / 8], 7 - bit % 8)));
     }
-    columns[Numbers - 1][0][chunk] =
-        static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_slli_epi64(bytes[7], 7)));
 }
 
 // Each 64-bit lane of the result: the sum of the bytes of one of s.
-[[gnu::always_inline]] inline __m256i SumFour(const __m256i (&s)[4]) {
-    __m256i sums[4];
-#pragma GCC unroll 4
-    for (int j = 0; j < 4; ++j)
-        sums[j] = _mm256_sad_epu8(s[j], _mm256_setzero_si256());
+[[gnu::always_inline]] inline __m256i SumFour(__m256i s0, __m256i s1, __m256i s2, __m256i s3) {
+    const __m256i sums[4] = {
+        _mm256_sad_epu8(s0, _mm256_setzero_si256()), _mm256_sad_epu8(s1, _mm256_setzero_si256()),
+        _mm256_sad_epu8(s2, _mm256_setzero_si256()), _mm256_sad_epu8(s3, _mm256_setzero_si256())};
     const __m256i t0 = _mm256_add_epi64(_mm256_unpacklo_epi64(sums[0], sums[1]),
                                         _mm256_unpackhi_epi64(sums[0], sums[1]));
     const __m256i t1 = _mm256_add_epi64(_mm256_unpacklo_epi64(sums[2], sums[3]),
@@ -108,66 +105,70 @@ typedef std::uint32_t ColumnBits[2][PartWords / ChunkWords];
     return _mm256_load_si256(reinterpret_cast<const __m256i*>(bits + 8 * span));
 }
 
-// The counts of pairs (a, b .. b + 3), from a's column and the next four, added to `to`; the
-// first `kept` of them alone at the end of the totals. Elsewhere the pairs past a row's last
-// read the empty columns and add 0 to the next row's first totals: a masked store costs more
-// on some processors than the whole group.
-template <int Spans>
-[[gnu::always_inline]] inline void CountGroup(const ColumnBits& row, const ColumnBits* columns,
-                                              int kept, std::uint64_t* to) {
+// The counts of pairs (a, b .. b + Size - 1), from a's column and the next Size, added to
+// `to`; the first `kept` of them alone at the end of the totals. Elsewhere the pairs past a
+// row's last read the empty columns and add 0 to the next row's first totals: a masked store
+// costs more on some processors than the whole group. The vectors are a loop, not unrolled:
+// unrolled, the compiler regroups the additions and keeps every lookup alive at once, in more
+// registers than AVX2 has. Not inlined either: both sizes inlined in the rows' loop, the
+// compiler keeps the eight counts worse (a fifth slower).
+template <int Size>
+[[gnu::noinline]] void CountGroup(int spans, const ColumnBits& row, const ColumnBits* columns,
+                                  int kept, std::uint64_t* to) {
     const __m256i nibbles = _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 0, 1,
                                              1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4);
-    __m256i counts[4];
-#pragma GCC unroll 4
-    for (int j = 0; j < 4; ++j)
-        counts[j] = _mm256_setzero_si256();
+    __m256i counts[Size];
 #pragma GCC unroll 8
-    for (int k = 0; k < Spans; ++k) {
+    for (int j = 0; j < Size; ++j)
+        counts[j] = _mm256_setzero_si256();
+#pragma GCC unroll 1
+    for (int k = 0; k < spans; ++k) {
         const __m256i rowLow = Load(row[0], k), rowHigh = Load(row[1], k);
-#pragma GCC unroll 4
-        for (int j = 0; j < 4; ++j) {
+#pragma GCC unroll 8
+        for (int j = 0; j < Size; ++j) {
             counts[j] = _mm256_add_epi8(
                 counts[j],
                 _mm256_add_epi8(
                     _mm256_shuffle_epi8(nibbles, _mm256_and_si256(rowLow, Load(columns[j][0], k))),
                     _mm256_shuffle_epi8(nibbles,
                                         _mm256_and_si256(rowHigh, Load(columns[j][1], k)))));
+            // Opaque to the compiler, so that it cannot regroup the additions across vectors.
+            asm("" : "+x"(counts[j]));
         }
     }
-    const __m256i sums = SumFour(counts);
-    if (kept == 4) {
-        auto* const at = reinterpret_cast<__m256i*>(to);
-        _mm256_storeu_si256(at, _mm256_add_epi64(_mm256_loadu_si256(at), sums));
-    } else {
-        alignas(32) std::uint64_t lanes[4];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), sums);
-        for (int j = 0; j < kept; ++j)
-            to[j] += lanes[j];
+#pragma GCC unroll 2
+    for (int h = 0; h < Size / 4; ++h) {
+        const __m256i sums =
+            SumFour(counts[4 * h], counts[4 * h + 1], counts[4 * h + 2], counts[4 * h + 3]);
+        const int left = kept - 4 * h;
+        if (left >= 4) {
+            auto* const at = reinterpret_cast<__m256i*>(to + 4 * h);
+            _mm256_storeu_si256(at, _mm256_add_epi64(_mm256_loadu_si256(at), sums));
+        } else {
+            alignas(32) std::uint64_t lanes[4];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), sums);
+            for (int j = 0; j < left; ++j)
+                to[4 * h + j] += lanes[j];
+        }
     }
 }
 
-// Each pair's count, four pairs (a, b .. b + 3) at a time, into totals by PairIndex: the pairs
-// of a, from (a, a + 1), follow one another there.
-template <int Spans>
-void CountPairs(const ColumnBits (&columns)[Columns], std::uint64_t* totals) {
+// Each pair's count, Group pairs (a, b .. b + Group - 1) at a time and a row's last four or
+// fewer as a group of four, into totals by PairIndex: the pairs of a, from (a, a + 1), follow
+// one another there. The groups then read 1,248 pairs, 72 of them past a row's last, where
+// groups of eight alone would read 1,344.
+void CountPairs(int spans, const ColumnBits (&columns)[Columns], std::uint64_t* totals) {
     for (int a = 0; a < Numbers - 1; ++a) {
         const int first = a * (97 - a) / 2 - a - 1;
-        for (int b = a + 1; b < Numbers; b += 4) {
+        for (int b = a + 1; b < Numbers; b += Group) {
             const int at = first + b;
-            CountGroup<Spans>(columns[a], columns + b, at + 4 <= Pairs ? 4 : Pairs - at,
-                              totals + at);
+            const int kept = std::min(Group, Pairs - at);
+            if (Numbers - b <= 4)
+                CountGroup<4>(spans, columns[a], columns + b, std::min(kept, 4), totals + at);
+            else
+                CountGroup<Group>(spans, columns[a], columns + b, kept, totals + at);
         }
     }
-}
-
-// With the vectors the block fills.
-template <int Spans = MaxSpans>
-void CountPairsOf(int spans, const ColumnBits (&columns)[Columns], std::uint64_t* totals) {
-    if constexpr (Spans > 1) {
-        if (spans < Spans)
-            return CountPairsOf<Spans - 1>(spans, columns, totals);
-    }
-    CountPairs<Spans>(columns, totals);
 }
 
 // Adds the pairs of `count` (at most PartWords) words to `totals`.
@@ -196,7 +197,7 @@ void CountPart(const std::uint64_t* words, int count, std::uint64_t* totals) {
                                _mm256_and_si256(_mm256_srli_epi16(bits, 4), low));
         }
     }
-    CountPairsOf(spans, columns, totals);
+    CountPairs(spans, columns, totals);
 }
 
 } // namespace

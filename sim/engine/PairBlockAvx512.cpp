@@ -5,6 +5,7 @@
 // count as the population count of the and of its two columns. PairCounts calls it only once
 // the processor is known to have all of them. Everything here has internal linkage but the
 // one entry, so that no function compiled for AVX-512 can stand in for another file's copy.
+#include "engine/DrawWord.h"
 #include "engine/PairBlock.h"
 
 // GCC 12 warns that the unmasked intrinsics' unused source, left undefined on purpose, may be
@@ -21,6 +22,9 @@
 namespace {
 
 constexpr int Numbers = 49;
+// The transposition drops a word's first byte and reads the numbers from the next ones: column
+// 8 b + t, number 8 b + t + 1, is bit t of the word's byte b + 1.
+static_assert(DrawWord::NumbersBit == 8);
 // The numbers' columns and seven empty ones, so that a row's last group of eight pairs in a
 // part of a block reads columns that count nothing.
 constexpr int Columns = 56;

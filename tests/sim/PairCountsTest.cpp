@@ -97,6 +97,30 @@ TEST_P(PairCountsOnEachPath, CountsWordByWord) {
     }
 }
 
+// One span of each length that leaves a block's last part with 1 to 8 vectors of 256 draws,
+// its last chunk of 32 full or not, and words 0 among the draws, counted in one call.
+TEST_P(PairCountsOnEachPath, CountsEachPartLength) {
+    for (const std::size_t count : {129, 255, 256, 257, 511, 768, 1025, 1056, 1280, 1535, 1791,
+                                    2047, 2048, 2049, 2304, 3583, 4095}) {
+        SCOPED_TRACE(count);
+        PairCounts pairs(GetParam());
+        DrawTally expected;
+        RandomGenerator generator(static_cast<std::uint32_t>(count) * 7919);
+        std::vector<std::uint64_t> words;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i % 97 == 13) {
+                words.push_back(0);
+                continue;
+            }
+            const TDraw draw = Draw(generator);
+            expected.Add(draw);
+            words.push_back(WordOf(draw, i));
+        }
+        pairs.Add(words);
+        EXPECT_EQ(pairs.Totals(), expected.Pairs());
+    }
+}
+
 // One draw far more often than a counter of the table holds between two moves, added one by
 // one and in spans.
 TEST_P(PairCountsOnEachPath, CountsPastTheCounters) {
