@@ -19,7 +19,7 @@ static_assert(Lockstep::Multiplier == RandomGenerator::Multiplier &&
 
 namespace {
 
-#ifndef LOTO_NEON_LANES
+// The lanes' operations in general registers; also the chains' population count.
 struct PortableOps {
     using V = std::uint64_t;
     static V Mul32(V a, std::uint32_t m) { return (a & 0xFFFFFFFFu) * m; }
@@ -53,8 +53,9 @@ struct PortableOps {
             : "cc");
     }
 #endif
-    // Inline: without a population count instruction, std::popcount calls out. Of at most
-    // fifteen bits, the nibbles' counts add up in the top nibble without a carry.
+    // Of at most fifteen bits, as a draw's sets of numbers have: the nibbles' counts add up in
+    // the top nibble without a carry. Inline, where std::popcount calls out without a
+    // population count instruction.
     static V Popcount(V a) {
         a = a - ((a >> 1) & 0x5555555555555555u);
         a = (a & 0x3333333333333333u) + ((a >> 2) & 0x3333333333333333u);
@@ -64,7 +65,6 @@ struct PortableOps {
         return ~a & b;
     }
 };
-#endif
 
 // Below this many steps per lane, the joins cost more than the lanes save.
 constexpr std::uint64_t MinLaneSteps = 1024;
@@ -109,7 +109,7 @@ public:
     // count them.
     void Follow(std::uint64_t before, std::uint64_t after, std::uint64_t one) noexcept {
         FCounts[DrawWord::SharedBit +
-                Lockstep::SwarPopcount(before & after & DrawWord::NumbersMask)] += one;
+                PortableOps::Popcount(before & after & DrawWord::NumbersMask)] += one;
     }
     // The lanes' counts by bit; their words (a word 0 is no draw) are given to AddPairs.
     void Add(const std::uint64_t (&counts)[DrawWord::Bits]) noexcept {
@@ -146,7 +146,7 @@ private:
     void Count(std::uint64_t word, std::uint64_t one) noexcept {
         unsigned hits = 0;
         for (const std::uint64_t plane : FBet)
-            hits += static_cast<unsigned>(Lockstep::SwarPopcount(word & plane));
+            hits += static_cast<unsigned>(PortableOps::Popcount(word & plane));
         FCounts[DrawWord::HitsBit + hits] += one;
         for (std::uint64_t numbers = word & ~std::uint64_t{0xFF}; numbers != 0;
              numbers &= numbers - 1)

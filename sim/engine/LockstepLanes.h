@@ -19,10 +19,10 @@
 // The same loop is compiled three times: for general registers (Ops::V is one 64-bit lane),
 // in LockstepAvx2.cpp alone for AVX2 (Ops::V holds four lanes), and in LockstepAvx512.cpp
 // alone for AVX-512 (eight lanes). Only Ops differs: the 32-bit multiplication, the
-// comparison, the choice by sign bit, the population count (of at most fifteen bits set) and
-// the and-not. So that no code compiled for AVX2 or
-// AVX-512 is shared with the rest of the program, this header includes nothing that another
-// file could also instantiate.
+// comparison, the choice by sign bit, the population count (of at most fifteen bits set), the
+// and-not, and how a candidate is taken where Ops do it their own way. So that no code
+// compiled for AVX2 or AVX-512 is shared with the rest of the program, this header includes
+// nothing that another file could also instantiate.
 
 struct LaneBlock {
     static constexpr int MaxLanes = 32;
@@ -58,18 +58,6 @@ inline constexpr int Depth = 12;
 inline constexpr std::uint64_t MaxRounds = ((std::uint64_t{1} << Depth) - 1) / 4;
 // The sink is given the words of this many rounds of four groups at a time, held on the stack.
 inline constexpr std::uint64_t SinkRounds = 32;
-
-// The number of bits set in each 64-bit lane, for Ops that have nothing faster.
-template <class V>
-[[gnu::always_inline]] inline V SwarPopcount(V x) {
-    x = x - ((x >> 1) & 0x5555555555555555u);
-    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
-    x = x + (x >> 8);
-    x = x + (x >> 16);
-    x = x + (x >> 32);
-    return x & 0x7Fu;
-}
 
 // While a lane draws, its word holds the draw's numbers from bit 0 (so that the increment of the
 // generator is also the base of a number's bit) and, above them, Empty plus Step for each
