@@ -56,8 +56,11 @@ inline constexpr std::uint32_t Multiplier = 134775813u;
 // Deep enough that their flush, a loop over their bits set, costs little by draw.
 inline constexpr int Depth = 12;
 inline constexpr std::uint64_t MaxRounds = ((std::uint64_t{1} << Depth) - 1) / 4;
-// The sink is given the words of this many rounds of four groups at a time, held on the stack.
-inline constexpr std::uint64_t SinkRounds = 32;
+// The sink is given the words of this many rounds of four groups at a time, held on the stack:
+// some 4,096 words, enough for the pairs to count them where they lie rather than copy them.
+constexpr std::uint64_t SinkRounds(int lanes) {
+    return 4096 / (4 * static_cast<std::uint64_t>(lanes));
+}
 
 // While a lane draws, its word holds the draw's numbers from bit 0 (so that the increment of the
 // generator is also the base of a number's bit) and, above them, Empty plus Step for each
@@ -157,10 +160,11 @@ template <class Ops, int Packs, int Planes>
             for (int d = 0; d < Depth; ++d)
                 planes[p][d] = zero;
         for (std::uint64_t done = 0; done < rounds;) {
-            const std::uint64_t chunk = rounds - done < SinkRounds ? rounds - done : SinkRounds;
+            constexpr std::uint64_t sinkRounds = SinkRounds(Packs * Width);
+            const std::uint64_t chunk = rounds - done < sinkRounds ? rounds - done : sinkRounds;
             done += chunk;
             // The chunk's finished words, for the sink.
-            std::uint64_t words[SinkRounds][2][2][Packs * Width];
+            std::uint64_t words[sinkRounds][2][2][Packs * Width];
             // Two groups' words into the lowest counters; returns their carries.
             const auto twoGroups = [&](std::uint64_t(&sunk)[2][Packs * Width], V(&carries)[Packs])
                 __attribute__((always_inline)) {
