@@ -127,9 +127,9 @@ constexpr std::uint64_t LaneRounds(int lanes, std::uint64_t rounds) {
     return static_cast<std::uint64_t>(lanes) * LaneBlock::RoundSteps * rounds;
 }
 
-// Lane lengths around the lanes' groups of six steps, the words handed to the sink at a time
-// and their counters' flush, lanes shorter than a draw (their walks never meet inside the lane),
-// and long stretches.
+// Lane lengths around the lanes' rounds of four groups of six steps, the words handed to the
+// sink at a time and their counters' flush, lanes shorter than a draw (their walks never meet
+// inside the lane), and long stretches.
 const StretchCase Stretches[] = {
     {"empty", 0},
     {"one_step", 1},
@@ -138,6 +138,8 @@ const StretchCase Stretches[] = {
     {"lanes_shorter_than_a_draw", 40},
     {"lanes_of_a_few_draws", 16 * 20 + 3},
     {"lanes_of_one_group", 16 * 6},
+    {"avx2_lanes_of_one_round", LaneRounds(Lockstep::Avx2Lanes, 1)},
+    {"avx2_lanes_past_two_rounds", LaneRounds(Lockstep::Avx2Lanes, 2) + 3},
     {"portable_lanes_past_the_sink",
      LaneRounds(Lockstep::PortableLanes, Lockstep::SinkRounds(Lockstep::PortableLanes)) + 7},
     {"portable_lanes_at_a_flush", LaneRounds(Lockstep::PortableLanes, Lockstep::MaxRounds)},
