@@ -20,7 +20,7 @@
 //
 // What depends on the machine: the lanes' loop (LockstepLanes.h) runs as four chains in
 // general registers anywhere (as eight lanes in Advanced SIMD registers on 64-bit ARM,
-// LockstepNeon.cpp, which every such processor has), as twelve lanes in three AVX2 registers on
+// LockstepNeon.cpp, which every such processor has), as sixteen lanes in four AVX2 registers on
 // x86 processors that have AVX2 (LockstepAvx2.cpp, the only file compiled for AVX2), and as
 // thirty-two lanes in four AVX-512 registers on those that have AVX-512 F and its population
 // count, VPOPCNTDQ (LockstepAvx512.cpp, the only file compiled for it); each is called after

@@ -239,14 +239,15 @@ inline void WalkLanes(LaneBlock& block) {
 }
 
 // The packs each path walks: four chains in general registers (on 64-bit ARM, four Advanced
-// SIMD registers of two: LockstepNeon.cpp), three AVX2 registers of four (a fourth costs more
-// instructions in spills than it saves), four AVX-512 registers of eight.
+// SIMD registers of two: LockstepNeon.cpp), four AVX2 registers of four (three spill less, but
+// the words of sixteen lanes fill the pairs' blocks of 4,096 exactly), four AVX-512 registers
+// of eight.
 #if defined(__aarch64__)
 inline constexpr int PortableLanes = 8;
 #else
 inline constexpr int PortableLanes = 4;
 #endif
-inline constexpr int Avx2Lanes = 12;
+inline constexpr int Avx2Lanes = 16;
 inline constexpr int Avx512Lanes = 32;
 void WalkPortable(LaneBlock& block);
 // Only where the processor has AVX2 (LockstepAvx2.cpp).
