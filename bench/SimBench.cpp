@@ -142,6 +142,7 @@ void BM_PairCounts(benchmark::State& state, PairPath path) {
 BENCHMARK_CAPTURE(BM_PairCounts, table, PairPath::Table);
 BENCHMARK_CAPTURE(BM_PairCounts, avx2, PairPath::Avx2);
 BENCHMARK_CAPTURE(BM_PairCounts, avx512, PairPath::Avx512);
+BENCHMARK_CAPTURE(BM_PairCounts, neon, PairPath::Neon);
 
 // Ignores the words it is shown.
 class NoSink final : public DrawSink {

@@ -76,8 +76,10 @@ std::vector<Path> EveryPath() {
                                                       {"best", WalkPath::Best},
                                                       {"avx2", WalkPath::Avx2},
                                                       {"avx512", WalkPath::Avx512}};
-    const std::pair<const char*, PairPath> counts[] = {
-        {"table", PairPath::Table}, {"avx2", PairPath::Avx2}, {"avx512", PairPath::Avx512}};
+    const std::pair<const char*, PairPath> counts[] = {{"table", PairPath::Table},
+                                                       {"avx2", PairPath::Avx2},
+                                                       {"avx512", PairPath::Avx512},
+                                                       {"neon", PairPath::Neon}};
     std::vector<Path> paths;
     for (const auto& [walkName, walk] : walks) {
         for (const auto& [pairsName, pairs] : counts)
