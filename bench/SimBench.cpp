@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Loto and Numtools developers
 // SPDX-License-Identifier: MIT
 // loto-sim's counting loop beside a bare loop of as many generator steps and the
-// straightforward loop (without the pairs and with them), every counting path on one core, the
-// full cycle's counting on one core, and the whole run on 1, 2, 4, 8 and all cores, the billion
-// draws and the full cycle on every path this processor has.
+// straightforward loop (without the pairs and with them), every counting path on one core (and
+// the pairs, the walk and the full cycle's counting apart), and the whole run on 1, 2, 4, 8 and
+// all cores, the billion draws and the full cycle on every path this processor has.
 #include "BetLines.h"
 #include "count/BetsTally.h"
 #include "count/FullCycle.h"
@@ -142,27 +142,49 @@ void BM_PairCounts(benchmark::State& state, PairPath path) {
 BENCHMARK_CAPTURE(BM_PairCounts, table, PairPath::Table);
 BENCHMARK_CAPTURE(BM_PairCounts, avx2, PairPath::Avx2);
 BENCHMARK_CAPTURE(BM_PairCounts, avx512, PairPath::Avx512);
+BENCHMARK_CAPTURE(BM_PairCounts, neon, PairPath::Neon);
 
-// The full cycle's counting on one core, stretches of 2^20 steps as the runner hands them
-// over on the AVX2 path (else the best one): the lanes' walk alone, its draws shown to a sink
-// that drops them, and with each draw's combination counted in the table, settled at the end.
-class DropWords final : public DrawSink {
+// Ignores the words it is shown.
+class NoSink final : public DrawSink {
 public:
-    void Add(std::span<const std::uint64_t> words) override { benchmark::DoNotOptimize(words); }
+    void Add(std::span<const std::uint64_t>) override {}
     void Remove(std::uint64_t) override {}
 };
-void BM_CycleCounting(benchmark::State& state, bool combinations) {
+
+// The walk alone (draws, hits, numbers, successions; not the pairs) of 2^20 steps, each path.
+void BM_Walk(benchmark::State& state, WalkPath path) {
+    if (!SetWalkPath(path)) {
+        state.SkipWithError("not on this processor");
+        return;
+    }
+    DrawTally tally(SixNumbers);
+    NoSink sink;
+    std::int64_t draws = 0;
+    std::uint32_t at = 0;
+    for (auto _ : state) {
+        draws += static_cast<std::int64_t>(CountStepsWithoutPairs(at, 1u << 20, tally, sink).Draws);
+        at += 1u << 20; // about where the next stretch starts
+    }
+    SetWalkPath(WalkPath::Best);
+    benchmark::DoNotOptimize(tally);
+    state.SetItemsProcessed(draws);
+    state.SetLabel("draws");
+}
+BENCHMARK_CAPTURE(BM_Walk, portable, WalkPath::Interleaved);
+BENCHMARK_CAPTURE(BM_Walk, avx2, WalkPath::Avx2);
+BENCHMARK_CAPTURE(BM_Walk, avx512, WalkPath::Avx512);
+
+// The full cycle's counting on one core: stretches of 2^20 steps as the runner hands them over,
+// on the AVX2 path (else the best one), each draw's combination counted in the table, settled
+// at the end. BM_Walk/avx2 is the walk alone.
+void BM_CycleCounting(benchmark::State& state) {
     SetWalkPath(PathAvailable(WalkPath::Avx2) ? WalkPath::Avx2 : WalkPath::Best);
     CombinationCounts table;
     CombinationTally tally(SixNumbers, table);
-    DrawTally walkOnly(SixNumbers);
-    DropWords drop;
     std::uint32_t at = 0;
     std::uint64_t draws = 0;
     for (auto _ : state) {
-        const StepsWalked walked = combinations
-                                       ? CountSteps(at, 1u << 20, tally)
-                                       : CountStepsWithoutPairs(at, 1u << 20, walkOnly, drop);
+        const StepsWalked walked = CountSteps(at, 1u << 20, tally);
         RandomGenerator next(at);
         next.Skip(walked.Exit);
         at = next.State();
@@ -174,8 +196,7 @@ void BM_CycleCounting(benchmark::State& state, bool combinations) {
     state.SetItemsProcessed(static_cast<std::int64_t>(draws));
     state.SetLabel("draws");
 }
-BENCHMARK_CAPTURE(BM_CycleCounting, walk_only, false);
-BENCHMARK_CAPTURE(BM_CycleCounting, combinations, true);
+BENCHMARK(BM_CycleCounting);
 
 // Draw and count on one core, without the runner.
 void BM_CountingLoop(benchmark::State& state) {

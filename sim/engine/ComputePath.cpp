@@ -16,9 +16,16 @@ struct PathParts {
     PairPath Pairs;
 };
 
+// The pairs of the portable path: the baseline of 64-bit ARM has Advanced SIMD.
+#ifdef LOTO_NEON_LANES
+constexpr PairPath PortablePairs = PairPath::Neon;
+#else
+constexpr PairPath PortablePairs = PairPath::Table;
+#endif
+
 constexpr std::array<PathParts, 4> Parts{{
     {ComputePath::OneChain, "one-chain", WalkPath::OneChain, PairPath::Table},
-    {ComputePath::Portable, "portable", WalkPath::Interleaved, PairPath::Table},
+    {ComputePath::Portable, "portable", WalkPath::Interleaved, PortablePairs},
     {ComputePath::Avx2, "avx2", WalkPath::Avx2, PairPath::Avx2},
     {ComputePath::Avx512, "avx512", WalkPath::Avx512, PairPath::Best},
 }};

@@ -12,7 +12,8 @@
 // counts.
 enum class ComputePath {
     OneChain, // one chain of the generator, the pairs in the table: the reference
-    Portable, // chains side by side in general registers, the pairs in the table
+    Portable, // chains side by side in general registers, the pairs in the table; on 64-bit
+              // ARM, lanes and pairs' blocks in Advanced SIMD registers
     Avx2,     // lanes and pairs' blocks in AVX2 registers
     Avx512,   // lanes and pairs' blocks in AVX-512 registers (the pairs' blocks in AVX2 ones
               // where the processor lacks VBMI, VPOPCNTDQ or GFNI)

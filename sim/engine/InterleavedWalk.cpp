@@ -19,16 +19,52 @@ static_assert(Lockstep::Multiplier == RandomGenerator::Multiplier &&
 
 namespace {
 
-#ifndef LOTO_NEON_LANES
+// The lanes' operations in general registers; also the chains' population count.
 struct PortableOps {
     using V = std::uint64_t;
     static V Mul32(V a, std::uint32_t m) { return (a & 0xFFFFFFFFu) * m; }
     static V Equal(V a, V b) { return V{0} - static_cast<V>(a == b); }
-    // Inline: without a population count instruction, std::popcount calls out.
-    static V Popcount(V a) { return Lockstep::SwarPopcount(a); }
-    static V AndNot(V a, V b) { return ~a & b; }
-};
+    // Without a branch, which would miss at every draw's end: on x86-64 a conditional move
+    // written out, as GCC makes a branch of the choice.
+    static V Select(V m, V a, V b) {
+#if defined(__x86_64__)
+        asm("test %[m], %[m]\n\tcmovs %[b], %[a]" : [a] "+r"(a) : [m] "r"(m), [b] "r"(b) : "cc");
+        return a;
+#else
+        const auto negative = static_cast<V>(static_cast<std::int64_t>(m) >> 63);
+        return a ^ ((a ^ b) & negative);
 #endif
+    }
+#if defined(__x86_64__)
+    // Seven instructions where the compiler takes some twenty: bts sets the number's bit and
+    // keeps the old one in the carry, the carry turned into Step adds the count, and the sign of
+    // the sum moves the draw without a branch, which would miss at every draw's end.
+    static void Take(V& draw, V& finished, V n, V empty) {
+        V step;
+        asm("bts %[n], %[draw]\n\t"
+            "cmc\n\t"
+            "sbb %[step], %[step]\n\t"
+            "shl %[bit], %[step]\n\t"
+            "sub %[step], %[draw]\n\t"
+            "cmovs %[draw], %[finished]\n\t"
+            "cmovs %[empty], %[draw]"
+            : [draw] "+r"(draw), [finished] "+r"(finished), [step] "=&r"(step)
+            : [n] "r"(n), [empty] "r"(empty), [bit] "i"(Lockstep::StepBit)
+            : "cc");
+    }
+#endif
+    // Of at most fifteen bits, as a draw's sets of numbers have: the nibbles' counts add up in
+    // the top nibble without a carry. Inline, where std::popcount calls out without a
+    // population count instruction.
+    static V Popcount(V a) {
+        a = a - ((a >> 1) & 0x5555555555555555u);
+        a = (a & 0x3333333333333333u) + ((a >> 2) & 0x3333333333333333u);
+        return (a * 0x1111111111111111u) >> 60;
+    }
+    static V AndNot(V a, V b) {
+        return ~a & b;
+    }
+};
 
 // Below this many steps per lane, the joins cost more than the lanes save.
 constexpr std::uint64_t MinLaneSteps = 1024;
@@ -73,7 +109,7 @@ public:
     // count them.
     void Follow(std::uint64_t before, std::uint64_t after, std::uint64_t one) noexcept {
         FCounts[DrawWord::SharedBit +
-                Lockstep::SwarPopcount(before & after & DrawWord::NumbersMask)] += one;
+                PortableOps::Popcount(before & after & DrawWord::NumbersMask)] += one;
     }
     // The lanes' counts by bit; their words (a word 0 is no draw) are given to AddPairs.
     void Add(const std::uint64_t (&counts)[DrawWord::Bits]) noexcept {
@@ -110,7 +146,7 @@ private:
     void Count(std::uint64_t word, std::uint64_t one) noexcept {
         unsigned hits = 0;
         for (const std::uint64_t plane : FBet)
-            hits += static_cast<unsigned>(Lockstep::SwarPopcount(word & plane));
+            hits += static_cast<unsigned>(PortableOps::Popcount(word & plane));
         FCounts[DrawWord::HitsBit + hits] += one;
         for (std::uint64_t numbers = word & ~std::uint64_t{0xFF}; numbers != 0;
              numbers &= numbers - 1)
@@ -289,7 +325,7 @@ StepsWalked WalkAndCount(std::uint32_t state, std::uint64_t length, DrawTally& t
     };
     block.SinkContext = &counts;
     if (lanes > 1) {
-        block.Steps = laneSteps / (2 * LaneBlock::GroupSteps) * (2 * LaneBlock::GroupSteps);
+        block.Steps = laneSteps / LaneBlock::RoundSteps * LaneBlock::RoundSteps;
         WalkLanes(path, block);
         counts.Add(block.Counts);
     }

@@ -20,6 +20,13 @@ struct Avx2Ops {
             _mm256_mul_epu32(reinterpret_cast<__m256i>(a), _mm256_set1_epi64x(m)));
     }
     static V Equal(V a, V b) { return reinterpret_cast<V>(a == b); }
+    // b in the lanes whose sign bit m sets, a elsewhere: one vblendvpd, written out because
+    // GCC turns the intrinsic into a comparison and a blend.
+    static V Select(V m, V a, V b) {
+        V chosen;
+        asm("vblendvpd %3, %2, %1, %0" : "=x"(chosen) : "x"(a), "xm"(b), "x"(m));
+        return chosen;
+    }
     static V AndNot(V a, V b) {
         return reinterpret_cast<V>(
             _mm256_andnot_si256(reinterpret_cast<__m256i>(a), reinterpret_cast<__m256i>(b)));

@@ -23,6 +23,13 @@ struct Avx512Ops {
                                                           reinterpret_cast<__m512i>(V{} + m)));
     }
     static V Equal(V a, V b) { return reinterpret_cast<V>(a == b); }
+    // b in the lanes whose sign bit m sets, a elsewhere.
+    static V Select(V m, V a, V b) {
+        const __mmask8 negative =
+            _mm512_cmplt_epi64_mask(reinterpret_cast<__m512i>(m), _mm512_setzero_si512());
+        return reinterpret_cast<V>(_mm512_mask_blend_epi64(negative, reinterpret_cast<__m512i>(a),
+                                                           reinterpret_cast<__m512i>(b)));
+    }
     static V AndNot(V a, V b) { return ~a & b; }
     static V Popcount(V a) {
         return reinterpret_cast<V>(_mm512_maskz_popcnt_epi64(All, reinterpret_cast<__m512i>(a)));

@@ -19,16 +19,19 @@
 // The same loop is compiled three times: for general registers (Ops::V is one 64-bit lane),
 // in LockstepAvx2.cpp alone for AVX2 (Ops::V holds four lanes), and in LockstepAvx512.cpp
 // alone for AVX-512 (eight lanes). Only Ops differs: the 32-bit multiplication, the
-// comparison, the population count and the and-not. So that no code compiled for AVX2 or
-// AVX-512 is shared with the rest of the program, this header includes nothing that another
-// file could also instantiate.
+// comparison, the choice by sign bit, the population count (of at most fifteen bits set), the
+// and-not, and how a candidate is taken where Ops do it their own way. So that no code
+// compiled for AVX2 or AVX-512 is shared with the rest of the program, this header includes
+// nothing that another file could also instantiate.
 
 struct LaneBlock {
     static constexpr int MaxLanes = 32;
     // A lane finishes at most one draw in any six steps: a draw takes six candidates at least.
     static constexpr std::uint64_t GroupSteps = 6;
+    // The lanes count the words of four groups at a time.
+    static constexpr std::uint64_t RoundSteps = 4 * GroupSteps;
 
-    // Steps every lane takes: a multiple of 2 * GroupSteps.
+    // Steps every lane takes: a multiple of RoundSteps.
     std::uint64_t Steps = 0;
     // By lane: the generator's state (low 32 bits) and the word of the draw under way.
     std::uint64_t State[MaxLanes] = {};
@@ -50,43 +53,70 @@ namespace Lockstep {
 
 inline constexpr std::uint32_t Multiplier = 134775813u;
 // Bit-sliced counters per lane, flushed before any of them can overflow.
-inline constexpr int Depth = 8;
-inline constexpr std::uint64_t MaxPairs = ((std::uint64_t{1} << Depth) - 1) / 2;
-
-// The number of bits set in each 64-bit lane, for Ops that have nothing faster.
-template <class V>
-[[gnu::always_inline]] inline V SwarPopcount(V x) {
-    x = x - ((x >> 1) & 0x5555555555555555u);
-    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
-    x = x + (x >> 8);
-    x = x + (x >> 16);
-    x = x + (x >> 32);
-    return x & 0x7Fu;
+// Deep enough that their flush, a loop over their bits set, costs little by draw.
+inline constexpr int Depth = 12;
+inline constexpr std::uint64_t MaxRounds = ((std::uint64_t{1} << Depth) - 1) / 4;
+// The sink is given the words of this many rounds of four groups at a time, held on the stack:
+// some 4,096 words, enough for the pairs to count them where they lie rather than copy them.
+constexpr std::uint64_t SinkRounds(int lanes) {
+    return 4096 / (4 * static_cast<std::uint64_t>(lanes));
 }
 
-// Runs block.Steps steps on Packs packs of Ops::V's lanes.
-template <class Ops, int Packs>
+// While a lane draws, its word holds the draw's numbers from bit 0 (so that the increment of the
+// generator is also the base of a number's bit) and, above them, Empty plus Step for each
+// number: the sixth sets the sign bit alone, so that Ops::Select takes the finished draw and
+// resets the lane without a comparison, and the shift to the word's numbers drops it.
+inline constexpr int StepBit = 59;
+inline constexpr std::uint64_t Step = std::uint64_t{1} << StepBit;
+inline constexpr std::uint64_t Empty = std::uint64_t{5} << 60;
+static_assert(Empty + 6 * Step == std::uint64_t{1} << 63 && Empty % (std::uint64_t{1} << 49) == 0);
+
+// Adds number n + 1 to a lane's draw; a draw it finishes goes to `finished` and the lane starts
+// again from `empty`. Ops may do it their own way.
+template <class Ops, class V>
+[[gnu::always_inline]] inline void Take(V& draw, V& finished, V n, V one, V empty) {
+    if constexpr (requires { Ops::Take(draw, finished, n, empty); }) {
+        Ops::Take(draw, finished, n, empty);
+    } else {
+        const V bit = one << n;
+        // Compared with the bit rather than 0, so that no register holds 0 here.
+        const V fresh = Ops::Equal(Ops::AndNot(draw, bit), bit);
+        draw = (draw | bit) - (fresh << StepBit);
+        finished = Ops::Select(draw, finished, draw);
+        draw = Ops::Select(draw, draw, empty);
+    }
+}
+
+// Runs block.Steps steps on Packs packs of Ops::V's lanes, the hits summed over Planes of the
+// bet's planes (BetPlanes when Planes is 0).
+template <class Ops, int Packs, int Planes>
 [[gnu::always_inline]] inline void WalkLanes(LaneBlock& block) {
     using V = typename Ops::V;
     constexpr int Width = sizeof(V) / sizeof(std::uint64_t);
     static_assert(Packs * Width <= LaneBlock::MaxLanes);
     const V zero{};
-    const V lowByte = zero + 0xFF;
-    const V six = zero + 6;
+    const V empty = zero + Empty;
+    const V one = zero + 1;
     const V sharedBase = zero + (std::uint64_t{1} << DrawWord::SharedBit);
-    const V numbers = zero + DrawWord::NumbersMask;
-    const V numbersBase = zero + (std::uint64_t{1} << DrawWord::NumbersBit);
     const V hitsBase = zero + (std::uint64_t{1} << DrawWord::HitsBit);
 
+    // The draws under way from the block's form (the count in the low byte) to the lanes'.
+    std::uint64_t lanes[Packs * Width];
+    for (int j = 0; j < Packs * Width; ++j)
+        lanes[j] = DrawWord::Numbers(block.Draw[j]) | (Empty + (block.Draw[j] & 0xFF) * Step);
     V state[Packs], draw[Packs], last[Packs];
     std::memcpy(state, block.State, sizeof(state));
-    std::memcpy(draw, block.Draw, sizeof(draw));
+    std::memcpy(draw, lanes, sizeof(draw));
     std::memcpy(last, block.Last, sizeof(last));
     V bet[6];
     for (int k = 0; k < 6; ++k)
         bet[k] = zero + block.Bet[k];
-    const int betPlanes = block.BetPlanes;
+    const int betPlanes = Planes != 0 ? Planes : block.BetPlanes;
+    // A lane's first draw is counted as sharing no number with one before it; such draws are
+    // taken back at the end, where the lanes that had no last draw have one.
+    int firstDraws = 0;
+    for (int j = 0; j < Packs * Width; ++j)
+        firstDraws -= block.Last[j] != 0;
 
     // The numbers and hits of the draw each lane finished in six steps, if any.
     const auto group = [&](V(&finished)[Packs]) __attribute__((always_inline)) {
@@ -94,68 +124,87 @@ template <class Ops, int Packs>
         for (int p = 0; p < Packs; ++p)
             finished[p] = zero;
 #pragma GCC unroll 6
-        for (std::uint64_t step = 0; step < LaneBlock::GroupSteps; ++step) {
+        for (std::uint64_t s = 0; s < LaneBlock::GroupSteps; ++s) {
             // Unrolled, so that the lanes' state stays in registers.
 #pragma GCC unroll 16
             for (int p = 0; p < Packs; ++p) {
-                state[p] = Ops::Mul32(state[p], Multiplier) + 1;
-                const V bit = numbersBase << (Ops::Mul32(state[p], 49) >> 32);
-                draw[p] -= Ops::Equal(draw[p] & bit, zero); // one more when new
-                draw[p] |= bit;
-                const V done = Ops::Equal(draw[p] & lowByte, six);
-                finished[p] |= draw[p] & done;
-                draw[p] = Ops::AndNot(done, draw[p]);
+                state[p] = Ops::Mul32(state[p], Multiplier) + one;
+                Take<Ops>(draw[p], finished[p], Ops::Mul32(state[p], 49) >> 32, one, empty);
             }
         }
 #pragma GCC unroll 16
         for (int p = 0; p < Packs; ++p) {
+            const V numbers = finished[p] << DrawWord::NumbersBit;
             V hits = zero;
             for (int k = 0; k < betPlanes; ++k)
-                hits += Ops::Popcount(finished[p] & bet[k]);
-            const V shared = Ops::Popcount(finished[p] & last[p] & numbers);
-            const V word = Ops::AndNot(lowByte, finished[p]) | (hitsBase << hits) |
-                           Ops::AndNot(Ops::Equal(last[p], zero), sharedBase << shared);
-            // A finished draw is never empty; no draw, no word.
-            const V none = Ops::Equal(finished[p], zero);
-            finished[p] = Ops::AndNot(none, word);
-            last[p] = finished[p] | (last[p] & none);
+                hits += Ops::Popcount(numbers & bet[k]);
+            const V shared = Ops::Popcount(numbers & last[p]);
+            const V word = numbers | (hitsBase << hits) | (sharedBase << shared);
+            // No draw, no word.
+            last[p] = Ops::Select(finished[p], last[p], word);
+            finished[p] = Ops::Select(finished[p], zero, word);
         }
     };
-
-    for (std::uint64_t left = block.Steps / (2 * LaneBlock::GroupSteps); left != 0;) {
-        const std::uint64_t pairs = left < MaxPairs ? left : MaxPairs;
-        left -= pairs;
+    // Adds b and c to the counter plane `sum` of their weight; returns the carry, of twice it.
+    const auto fullAdd = [](V & sum, V b, V c) __attribute__((always_inline)) {
+        const V either = b ^ c;
+        const V carry = (b & c) | (sum & either);
+        sum ^= either;
+        return carry;
+    };
+    for (std::uint64_t left = block.Steps / LaneBlock::RoundSteps; left != 0;) {
+        const std::uint64_t rounds = left < MaxRounds ? left : MaxRounds;
+        left -= rounds;
         V planes[Packs][Depth];
         for (int p = 0; p < Packs; ++p)
             for (int d = 0; d < Depth; ++d)
                 planes[p][d] = zero;
-        // The round's finished words, for the sink.
-        std::uint64_t words[MaxPairs][2][Packs * Width];
-        for (std::uint64_t g = 0; g < pairs; ++g) {
-            V first[Packs], second[Packs];
-            group(first);
-            group(second);
-            if (block.Sink) {
-                std::memcpy(words[g][0], first, sizeof(first));
-                std::memcpy(words[g][1], second, sizeof(second));
-            }
-            // Both words into the counters: a full adder at the lowest bit, then the carry.
-#pragma GCC unroll 16
-            for (int p = 0; p < Packs; ++p) {
-                const V either = first[p] ^ second[p];
-                V carry = (first[p] & second[p]) | (planes[p][0] & either);
-                planes[p][0] ^= either;
-#pragma GCC unroll 8
-                for (int d = 1; d < Depth; ++d) {
-                    const V over = planes[p][d] & carry;
-                    planes[p][d] ^= carry;
-                    carry = over;
+        for (std::uint64_t done = 0; done < rounds;) {
+            constexpr std::uint64_t sinkRounds = SinkRounds(Packs * Width);
+            const std::uint64_t chunk = rounds - done < sinkRounds ? rounds - done : sinkRounds;
+            done += chunk;
+            // The chunk's finished words, for the sink.
+            std::uint64_t words[sinkRounds][2][2][Packs * Width];
+            // Two groups' words into the lowest counters; returns their carries.
+            const auto twoGroups = [&](std::uint64_t(&sunk)[2][Packs * Width], V(&carries)[Packs])
+                __attribute__((always_inline)) {
+                V first[Packs], second[Packs];
+                group(first);
+                group(second);
+                if (block.Sink) {
+                    std::memcpy(sunk[0], first, sizeof(first));
+                    std::memcpy(sunk[1], second, sizeof(second));
                 }
+#pragma GCC unroll 16
+                for (int p = 0; p < Packs; ++p)
+                    carries[p] = fullAdd(planes[p][0], first[p], second[p]);
+            };
+            for (std::uint64_t g = 0; g < chunk; ++g) {
+                // Four words make two carries of weight 2, which make one of weight 4 to
+                // ripple up: fewer operations a word than a ripple for every two.
+                V twos[Packs], moreTwos[Packs];
+                twoGroups(words[g][0], twos);
+                // In memory while the next groups step, as the counters below.
+                asm("" : "+m"(twos));
+                twoGroups(words[g][1], moreTwos);
+#pragma GCC unroll 16
+                for (int p = 0; p < Packs; ++p) {
+                    V carry = fullAdd(planes[p][1], twos[p], moreTwos[p]);
+#pragma GCC unroll 16
+                    for (int d = 2; d < Depth; ++d) {
+                        const V over = planes[p][d] & carry;
+                        planes[p][d] ^= carry;
+                        carry = over;
+                    }
+                }
+                // The counters in memory from one round to the next: kept in registers, they
+                // would push the lanes' own values out of them in every step.
+                asm("" : "+m"(planes));
             }
-        }
-        if (block.Sink) {
-            block.Sink(block.SinkContext, words[0][0],
-                       pairs * sizeof(words[0]) / sizeof(words[0][0][0]));
+            if (block.Sink) {
+                block.Sink(block.SinkContext, words[0][0][0],
+                           chunk * sizeof(words[0]) / sizeof(words[0][0][0][0]));
+            }
         }
         for (int p = 0; p < Packs; ++p) {
             for (int d = 0; d < Depth; ++d) {
@@ -170,12 +219,28 @@ template <class Ops, int Packs>
     }
 
     std::memcpy(block.State, state, sizeof(state));
-    std::memcpy(block.Draw, draw, sizeof(draw));
+    std::memcpy(lanes, draw, sizeof(draw));
+    for (int j = 0; j < Packs * Width; ++j)
+        block.Draw[j] = ((lanes[j] << DrawWord::NumbersBit) & DrawWord::NumbersMask) |
+                        (lanes[j] - Empty) >> StepBit;
     std::memcpy(block.Last, last, sizeof(last));
+    for (int j = 0; j < Packs * Width; ++j)
+        firstDraws += block.Last[j] != 0;
+    block.Counts[DrawWord::SharedBit] -= static_cast<std::uint64_t>(firstDraws);
+}
+
+// The walk for the bet's planes: one, the common case, without a loop.
+template <class Ops, int Packs>
+inline void WalkLanes(LaneBlock& block) {
+    if (block.BetPlanes <= 1)
+        WalkLanes<Ops, Packs, 1>(block);
+    else
+        WalkLanes<Ops, Packs, 0>(block);
 }
 
 // The packs each path walks: four chains in general registers (on 64-bit ARM, four Advanced
-// SIMD registers of two: LockstepNeon.cpp), four AVX2 registers of four, four AVX-512 registers
+// SIMD registers of two: LockstepNeon.cpp), four AVX2 registers of four (three spill less, but
+// the words of sixteen lanes fill the pairs' blocks of 4,096 exactly), four AVX-512 registers
 // of eight.
 #if defined(__aarch64__)
 inline constexpr int PortableLanes = 8;

@@ -20,6 +20,11 @@ struct NeonOps {
             vmull_u32(vmovn_u64(reinterpret_cast<uint64x2_t>(a)), vdup_n_u32(m)));
     }
     static V Equal(V a, V b) { return reinterpret_cast<V>(a == b); }
+    // b in the lanes whose sign bit m sets, a elsewhere.
+    static V Select(V m, V a, V b) {
+        const auto negative = reinterpret_cast<V>(vshrq_n_s64(reinterpret_cast<int64x2_t>(m), 63));
+        return (a & ~negative) | (b & negative);
+    }
     static V AndNot(V a, V b) { return ~a & b; }
     // By bytes, then the bytes' sum by pairwise widening additions.
     static V Popcount(V a) {

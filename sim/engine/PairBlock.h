@@ -9,7 +9,8 @@
 // AVX2 (PairBlockAvx2.cpp), the only files compiled for them: PairCounts calls each once the
 // processor is known to have it. So that no code compiled for AVX2 or AVX-512 is shared with
 // the rest of the program, this header includes nothing that another file could also
-// instantiate.
+// instantiate. On 64-bit ARM, Advanced SIMD (PairBlockNeon.cpp), which every such processor
+// has.
 namespace PairBlock {
 
 inline constexpr std::size_t MaxWords = 4096;
@@ -21,5 +22,6 @@ inline constexpr std::size_t VectorWords = 512;
 // which are by PairIndex.
 void CountAvx512(const std::uint64_t* words, std::size_t count, std::uint64_t* totals) noexcept;
 void CountAvx2(const std::uint64_t* words, std::size_t count, std::uint64_t* totals) noexcept;
+void CountNeon(const std::uint64_t* words, std::size_t count, std::uint64_t* totals) noexcept;
 
 } // namespace PairBlock

@@ -28,8 +28,12 @@ CountBlockFunction CountBlockOf(PairPath path) noexcept {
         return PairBlock::CountAvx512;
     if (PairCounts::Available(PairPath::Avx2))
         return PairBlock::CountAvx2;
-#endif
     return nullptr;
+#elif defined(LOTO_NEON_LANES)
+    return PairBlock::CountNeon;
+#else
+    return nullptr;
+#endif
 }
 
 } // namespace
@@ -97,6 +101,13 @@ bool PairCounts::Available(PairPath path) noexcept {
 #else
     case PairPath::Avx512:
     case PairPath::Avx2:
+        return false;
+#endif
+    case PairPath::Neon:
+        // In the baseline of 64-bit ARM.
+#ifdef LOTO_NEON_LANES
+        return true;
+#else
         return false;
 #endif
     default:

@@ -11,11 +11,13 @@
 
 // How PairCounts counts.
 enum class PairPath {
-    Best,   // Avx512 where the processor has it, else Avx2 where it has that, else Table
+    Best,   // Avx512 where the processor has it, else Avx2 where it has that, Neon on 64-bit
+            // ARM, else Table
     Table,  // fifteen additions a draw into a table of counters
     Avx2,   // blocks of draws turned into one bit column per number, a pair being the
             // population count of its two columns' and, in AVX2 registers
     Avx512, // the same in AVX-512 registers
+    Neon,   // the same in Advanced SIMD registers, on 64-bit ARM alone
 };
 
 // How often each pair of numbers was drawn together, from draws' words (DrawWord.h): only
@@ -28,6 +30,7 @@ enum class PairPath {
 // population count and one addition, some 7 vector operations a draw for all 1,176 pairs
 // where Table makes fifteen additions to memory. Avx2 does the same on vectors of 256 draws,
 // its population counts by a table of the nibbles' counts (AVX2 has no population count).
+// Neon does it on vectors of 128 draws with the byte population count of Advanced SIMD.
 // A path the processor lacks counts as Best does.
 class PairCounts {
 public:

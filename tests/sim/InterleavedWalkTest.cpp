@@ -6,6 +6,7 @@
 #include "count/BetsTally.h"
 #include "engine/DrawRunner.h"
 #include "engine/DrawTally.h"
+#include "engine/LockstepLanes.h"
 #include "engine/PairCounts.h"
 
 #include <gtest/gtest.h>
@@ -75,8 +76,10 @@ std::vector<Path> EveryPath() {
                                                       {"best", WalkPath::Best},
                                                       {"avx2", WalkPath::Avx2},
                                                       {"avx512", WalkPath::Avx512}};
-    const std::pair<const char*, PairPath> counts[] = {
-        {"table", PairPath::Table}, {"avx2", PairPath::Avx2}, {"avx512", PairPath::Avx512}};
+    const std::pair<const char*, PairPath> counts[] = {{"table", PairPath::Table},
+                                                       {"avx2", PairPath::Avx2},
+                                                       {"avx512", PairPath::Avx512},
+                                                       {"neon", PairPath::Neon}};
     std::vector<Path> paths;
     for (const auto& [walkName, walk] : walks) {
         for (const auto& [pairsName, pairs] : counts)
@@ -121,8 +124,14 @@ void PrintTo(const StretchCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-// Lane lengths around the lanes' groups of six steps and their counters' flush (255 groups),
-// lanes shorter than a draw (their walks never meet inside the lane), and long stretches.
+// Steps that bring every lane of a path to the end of `rounds` rounds of groups.
+constexpr std::uint64_t LaneRounds(int lanes, std::uint64_t rounds) {
+    return static_cast<std::uint64_t>(lanes) * LaneBlock::RoundSteps * rounds;
+}
+
+// Lane lengths around the lanes' rounds of four groups of six steps, the words handed to the
+// sink at a time and their counters' flush, lanes shorter than a draw (their walks never meet
+// inside the lane), and long stretches.
 const StretchCase Stretches[] = {
     {"empty", 0},
     {"one_step", 1},
@@ -131,11 +140,17 @@ const StretchCase Stretches[] = {
     {"lanes_shorter_than_a_draw", 40},
     {"lanes_of_a_few_draws", 16 * 20 + 3},
     {"lanes_of_one_group", 16 * 6},
-    {"portable_lanes_at_a_flush", 4 * 6 * 255},
-    {"avx2_lanes_at_a_flush", 16 * 6 * 255},
-    {"avx2_lanes_past_a_flush", 16 * 6 * 256 + 5},
-    {"avx512_lanes_at_a_flush", 32 * 6 * 255},
-    {"avx512_lanes_past_a_flush", 32 * 6 * 256 + 5},
+    {"avx2_lanes_of_one_round", LaneRounds(Lockstep::Avx2Lanes, 1)},
+    {"avx2_lanes_past_two_rounds", LaneRounds(Lockstep::Avx2Lanes, 2) + 3},
+    {"portable_lanes_past_the_sink",
+     LaneRounds(Lockstep::PortableLanes, Lockstep::SinkRounds(Lockstep::PortableLanes)) + 7},
+    {"portable_lanes_at_a_flush", LaneRounds(Lockstep::PortableLanes, Lockstep::MaxRounds)},
+    {"avx2_lanes_at_the_sink",
+     LaneRounds(Lockstep::Avx2Lanes, Lockstep::SinkRounds(Lockstep::Avx2Lanes))},
+    {"avx2_lanes_at_a_flush", LaneRounds(Lockstep::Avx2Lanes, Lockstep::MaxRounds)},
+    {"avx2_lanes_past_a_flush", LaneRounds(Lockstep::Avx2Lanes, Lockstep::MaxRounds + 1) + 5},
+    {"avx512_lanes_at_a_flush", LaneRounds(Lockstep::Avx512Lanes, Lockstep::MaxRounds)},
+    {"avx512_lanes_past_a_flush", LaneRounds(Lockstep::Avx512Lanes, Lockstep::MaxRounds + 1) + 5},
     {"long", 1'000'003},
 };
 

@@ -140,11 +140,13 @@ TEST_P(PairCountsOnEachPath, CountsPastTheCounters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, PairCountsOnEachPath,
-                         ::testing::Values(PairPath::Table, PairPath::Avx2, PairPath::Avx512),
+                         ::testing::Values(PairPath::Table, PairPath::Avx2, PairPath::Avx512,
+                                           PairPath::Neon),
                          [](const auto& info) {
-                             return std::string(info.param == PairPath::Table  ? "table"
-                                                : info.param == PairPath::Avx2 ? "avx2"
-                                                                               : "avx512");
+                             return std::string(info.param == PairPath::Table    ? "table"
+                                                : info.param == PairPath::Avx2   ? "avx2"
+                                                : info.param == PairPath::Avx512 ? "avx512"
+                                                                                 : "neon");
                          });
 
 } // namespace
