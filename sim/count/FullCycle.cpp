@@ -75,51 +75,65 @@ std::uint32_t CombinationIndexOf(std::uint64_t numbers) noexcept {
 
 CombinationSums SumsOf(const CombinationCounts& table, unsigned workers) {
     // The combinations a < b < c < d < e < f (numbers less one) by index: a moves fastest, so
-    // that the combinations of each e and f, the jobs, follow each other, from C(f, 6) +
-    // C(e, 5) on. For each c, d, e, f, the counts by a, by b and by both, so that a
-    // combination costs three additions, and its pairs with c, d, e or f are added once for
-    // every a or b.
+    // that the combinations of each e and f follow each other, from C(f, 6) + C(e, 5) on, and
+    // a job takes a run of them, some eight a worker. For each c, d, e, f, the counts by a, by
+    // b and by both, so that a combination costs three additions, and its pairs with c, d, e
+    // or f are added once for every a or b.
     std::vector<std::pair<int, int>> tops; // e, f
+    std::vector<std::size_t> jobStarts;    // in tops, each job's first
+    const std::size_t jobSize = AllCombinations / (8 * std::max(1u, workers));
+    std::size_t inJob = jobSize;
     for (int f = 5; f < 49; ++f) {
-        for (int e = 4; e < f; ++e)
+        for (int e = 4; e < f; ++e) {
+            if (inJob >= jobSize) {
+                jobStarts.push_back(tops.size());
+                inJob = 0;
+            }
             tops.emplace_back(e, f);
+            inJob += Binomial[4][static_cast<std::size_t>(e)];
+        }
     }
+    jobStarts.push_back(tops.size());
     const std::span<const std::uint8_t> bytes = table.Bytes();
     CombinationSums sums;
     const auto pairOf = [](auto& pairs, int a, int b) -> std::uint64_t& {
         return pairs[PairTable[a + 1][b + 1]];
     };
-    const auto sumTop = [&](CombinationSums& part, std::uint64_t job) {
-        const auto [e, f] = tops[job];
-        std::size_t index =
-            Binomial[6][static_cast<std::size_t>(f)] + Binomial[5][static_cast<std::size_t>(e)];
+    const auto sumTops = [&](CombinationSums& part, std::uint64_t job) {
         std::array<std::array<std::uint64_t, 49>, 49> lowest{}; // by a, b
-        for (int d = 3; d < e; ++d) {
-            for (int c = 2; c < d; ++c) {
-                std::array<std::uint64_t, 49> byA{}, byB{};
-                for (int b = 1; b < c; ++b) {
-                    std::uint64_t withB = 0;
-                    for (int a = 0; a < b; ++a) {
-                        const std::uint8_t count = bytes[index++];
-                        lowest[a][b] += count;
-                        byA[a] += count;
-                        withB += count;
-                        part.Drawn += count != 0;
-                        part.Most = std::max<std::uint64_t>(part.Most, count);
+        // Apart from the part, which the bytes read might alias.
+        std::uint64_t drawn = 0, most = 0;
+        for (std::size_t top = jobStarts[job]; top < jobStarts[job + 1]; ++top) {
+            const auto [e, f] = tops[top];
+            std::size_t index =
+                Binomial[6][static_cast<std::size_t>(f)] + Binomial[5][static_cast<std::size_t>(e)];
+            for (int d = 3; d < e; ++d) {
+                for (int c = 2; c < d; ++c) {
+                    std::array<std::uint64_t, 49> byA{}, byB{};
+                    for (int b = 1; b < c; ++b) {
+                        std::uint64_t withB = 0;
+                        for (int a = 0; a < b; ++a) {
+                            const std::uint8_t count = bytes[index++];
+                            lowest[a][b] += count;
+                            byA[a] += count;
+                            withB += count;
+                            drawn += count != 0;
+                            most = std::max<std::uint64_t>(most, count);
+                        }
+                        byB[b] = withB;
                     }
-                    byB[b] = withB;
-                }
-                std::uint64_t all = 0;
-                for (int n = 0; n < c; ++n) {
-                    const std::uint64_t times = byA[n] + byB[n];
-                    all += byB[n];
-                    for (const int high : {c, d, e, f})
-                        pairOf(part.Pairs, n, high) += times;
-                }
-                const int high[] = {c, d, e, f};
-                for (int i = 0; i < 4; ++i) {
-                    for (int j = i + 1; j < 4; ++j)
-                        pairOf(part.Pairs, high[i], high[j]) += all;
+                    std::uint64_t all = 0;
+                    for (int n = 0; n < c; ++n) {
+                        const std::uint64_t times = byA[n] + byB[n];
+                        all += byB[n];
+                        for (const int high : {c, d, e, f})
+                            pairOf(part.Pairs, n, high) += times;
+                    }
+                    const int high[] = {c, d, e, f};
+                    for (int i = 0; i < 4; ++i) {
+                        for (int j = i + 1; j < 4; ++j)
+                            pairOf(part.Pairs, high[i], high[j]) += all;
+                    }
                 }
             }
         }
@@ -127,8 +141,10 @@ CombinationSums SumsOf(const CombinationCounts& table, unsigned workers) {
             for (int b = a + 1; b < 49; ++b)
                 pairOf(part.Pairs, a, b) += lowest[a][b];
         }
+        part.Drawn = drawn;
+        part.Most = most;
     };
-    InParallel(tops.size(), workers, CombinationSums{}, sumTop,
+    InParallel(jobStarts.size() - 1, workers, CombinationSums{}, sumTops,
                [&](const CombinationSums& part, std::uint64_t) {
                    for (std::size_t p = 0; p < PairCount; ++p)
                        sums.Pairs[p] += part.Pairs[p];
