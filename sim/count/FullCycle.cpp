@@ -55,9 +55,23 @@ void PutAllAnywhere(CombinationCounts& table, CombinationCounts::Batch& batch,
                     std::span<const std::uint64_t> words) noexcept {
     PutAll(table, batch, words);
 }
+#if defined(__x86_64__)
 [[gnu::target("bmi")]] void PutAllBmi(CombinationCounts& table, CombinationCounts::Batch& batch,
                                       std::span<const std::uint64_t> words) noexcept {
     PutAll(table, batch, words);
+}
+#endif
+
+using PutAllFunction = void (*)(CombinationCounts&, CombinationCounts::Batch&,
+                                std::span<const std::uint64_t>) noexcept;
+
+// BMI1's where the processor has it; elsewhere, and on other architectures, the other.
+PutAllFunction BestPutAll() noexcept {
+#if defined(__x86_64__)
+    if (__builtin_cpu_supports("bmi"))
+        return PutAllBmi;
+#endif
+    return PutAllAnywhere;
 }
 
 } // namespace
@@ -186,7 +200,7 @@ public:
     ~BatchSink() { FTable.GiveBack(FBatch); }
 
     void Add(std::span<const std::uint64_t> words) override {
-        static const auto putAll = __builtin_cpu_supports("bmi") ? PutAllBmi : PutAllAnywhere;
+        static const PutAllFunction putAll = BestPutAll();
         if (FBatch)
             return putAll(FTable, *FBatch, words);
         for (const std::uint64_t word : words) {
