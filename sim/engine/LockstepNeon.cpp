@@ -20,10 +20,24 @@ struct NeonOps {
             vmull_u32(vmovn_u64(reinterpret_cast<uint64x2_t>(a)), vdup_n_u32(m)));
     }
     static V Equal(V a, V b) { return reinterpret_cast<V>(a == b); }
-    // b in the lanes whose sign bit m sets, a elsewhere.
+    // b in the lanes whose sign bit m sets, a elsewhere: one bit insert, written out because GCC
+    // makes a bit select of it, which overwrites the mask and so costs a copy of it each time.
     static V Select(V m, V a, V b) {
-        const auto negative = reinterpret_cast<V>(vshrq_n_s64(reinterpret_cast<int64x2_t>(m), 63));
-        return (a & ~negative) | (b & negative);
+        const auto negative = reinterpret_cast<V>(vcltzq_s64(reinterpret_cast<int64x2_t>(m)));
+        asm("bit %0.16b, %1.16b, %2.16b" : "+w"(a) : "w"(b), "w"(negative));
+        return a;
+    }
+    // A bit test makes the repeat's mask in one instruction, and the count's step is cleared
+    // from a constant by it: four instructions where the general form takes five.
+    static void Take(V& draw, V& finished, V n, V empty) {
+        const V bit =
+            reinterpret_cast<V>(vshlq_u64(vdupq_n_u64(1), reinterpret_cast<int64x2_t>(n)));
+        const V repeat = reinterpret_cast<V>(
+            vtstq_u64(reinterpret_cast<uint64x2_t>(draw), reinterpret_cast<uint64x2_t>(bit)));
+        draw = (draw | bit) + reinterpret_cast<V>(vbicq_u64(vdupq_n_u64(Lockstep::Step),
+                                                            reinterpret_cast<uint64x2_t>(repeat)));
+        finished = Select(draw, finished, draw);
+        draw = Select(draw, draw, empty);
     }
     static V AndNot(V a, V b) { return ~a & b; }
     // By bytes, then the bytes' sum by pairwise widening additions.
