@@ -83,18 +83,26 @@ void CombinationCounts::Remove(std::uint32_t index) noexcept {
 }
 
 void CombinationCounts::Carry(std::uint32_t index, std::int64_t carried) noexcept {
-    const std::lock_guard lock(FCarriesLock);
-    FCarries[index] += carried;
+    auto& carries = FCarries[RegionOf(index)];
+    const auto at = carries.try_emplace(index, 0).first;
+    at->second += carried;
+    if (at->second == 0)
+        carries.erase(at);
 }
 
 std::uint64_t CombinationCounts::Count(std::uint32_t index) const {
-    const std::lock_guard lock(FCarriesLock);
-    const auto carry = FCarries.find(index);
-    const std::int64_t carried = carry == FCarries.end() ? 0 : carry->second;
+    const std::size_t region = RegionOf(index);
+    const std::lock_guard lock(FRegionLocks[region]);
+    const auto carry = FCarries[region].find(index);
+    const std::int64_t carried = carry == FCarries[region].end() ? 0 : carry->second;
     return static_cast<std::uint64_t>(FBytes[index] + 256 * carried);
 }
 
 std::vector<std::pair<std::uint32_t, std::int64_t>> CombinationCounts::Carries() const {
-    const std::lock_guard lock(FCarriesLock);
-    return {FCarries.begin(), FCarries.end()};
+    std::vector<std::pair<std::uint32_t, std::int64_t>> all;
+    for (std::size_t region = 0; region < Regions; ++region) {
+        const std::lock_guard lock(FRegionLocks[region]);
+        all.insert(all.end(), FCarries[region].begin(), FCarries[region].end());
+    }
+    return all;
 }

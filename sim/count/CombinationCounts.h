@@ -104,9 +104,11 @@ private:
     // From calloc: pages the system gives zeroed as the workers first touch them, where
     // zeroing 14 MB here would hold up the start.
     std::unique_ptr<std::uint8_t[], Free> FBytes;
-    std::array<std::mutex, Regions> FRegionLocks;
-    mutable std::mutex FCarriesLock;
-    std::unordered_map<std::uint32_t, std::int64_t> FCarries; // in units of 256
+    mutable std::array<std::mutex, Regions> FRegionLocks;
+    // By region, under its lock, in units of 256, none 0. A count taken back before its
+    // addition has reached the table passes below 0 for a while: such carries come and go by
+    // the thousand, and one lock for them all held the workers up.
+    std::array<std::unordered_map<std::uint32_t, std::int64_t>, Regions> FCarries;
     std::mutex FBatchesLock;
     std::vector<std::unique_ptr<Batch>> FBatches; // room for MaxBatches, so that none throws
     std::vector<Batch*> FIdle;

@@ -132,6 +132,9 @@ TEST(CombinationCounts, CountsWhatWaitsInBatches) {
         EXPECT_EQ(counts.Count(1000), 0u);
         EXPECT_EQ(counts.Count(Last), 0u);
         EXPECT_EQ(counts.Count(70'000), 400u);
+        // The count taken back before its addition went below 0 and came back: no carry left.
+        EXPECT_EQ(counts.Carries(),
+                  (std::vector<std::pair<std::uint32_t, std::int64_t>>{{70'000, 1}}));
         EXPECT_EQ(SumsOf(counts).Drawn, 1001u);
     }
 }
