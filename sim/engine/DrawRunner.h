@@ -243,14 +243,31 @@ void WalkChunk(Chunk<Tally>& chunk, std::uint32_t startState, std::uint64_t leng
     auto& states = chunk.States;
     states.emplace_back(startState, 0);
     std::uint64_t steps = 0;
-    for (std::uint32_t draws = 1; draws <= settings.MergeDraws && steps < length; ++draws) {
-        Apply<false>(chunk.Main, chain);
-        states.emplace_back(chain.State(), draws);
-        const std::uint64_t next = StepsSince(startSteps, chain);
-        Progress(settings.StepsDone, next - steps);
-        steps = next;
+    // A tally that counts stretches itself gets the whole chunk at once, its first draws
+    // walked ahead only for their states: counted one by one, they would each be a step of
+    // one chain and, in the full cycle, a lock of the table.
+    constexpr bool countsStretches = requires {
+        CountSteps(chain.State(), length, chunk.Main);
+    };
+    DrawChain ahead = chain;
+    std::uint64_t aheadSteps = 0;
+    for (std::uint32_t draws = 1; draws <= settings.MergeDraws && aheadSteps < length; ++draws) {
+        if constexpr (countsStretches) {
+            ahead.Take();
+        } else {
+            Apply<false>(chunk.Main, ahead);
+        }
+        states.emplace_back(ahead.State(), draws);
+        const std::uint64_t next = StepsSince(startSteps, ahead);
+        if constexpr (!countsStretches)
+            Progress(settings.StepsDone, next - aheadSteps);
+        aheadSteps = next;
     }
-    const std::uint64_t prefixDraws = states.size() - 1;
+    const std::uint64_t prefixDraws = countsStretches ? 0 : states.size() - 1;
+    if constexpr (!countsStretches) {
+        chain = ahead;
+        steps = aheadSteps;
+    }
     std::sort(states.begin(), states.end());
     const WalkEnd rest = Walk<false>(chain, startSteps, steps, length, Unlimited, chunk.Main,
                                      settings.Stop, settings.StepsDone);
