@@ -64,6 +64,8 @@ void CombinationCounts::GiveBack(Batch* batch) noexcept {
 
 void CombinationCounts::Settle(unsigned workers) {
     const std::lock_guard lock(FBatchesLock);
+    for (const auto& batch : FBatches)
+        RemoveTakenBack(*batch);
     struct Nothing {};
     InParallel(
         Regions, workers, Nothing{},
@@ -80,6 +82,22 @@ void CombinationCounts::Remove(std::uint32_t index) noexcept {
     const std::lock_guard lock(FRegionLocks[RegionOf(index)]);
     if (FBytes[index]-- == 0)
         Carry(index, -1);
+}
+
+void CombinationCounts::RemoveTakenBack(Batch& batch) noexcept {
+    const std::span<std::uint32_t> indices(batch.TakenBack.data(), batch.TakenBackCount);
+    std::sort(indices.begin(), indices.end());
+    for (auto first = indices.begin(); first != indices.end();) {
+        const std::size_t region = RegionOf(*first);
+        const auto last = std::find_if(
+            first, indices.end(), [&](std::uint32_t index) { return RegionOf(index) != region; });
+        const std::lock_guard lock(FRegionLocks[region]);
+        for (; first != last; ++first) {
+            if (FBytes[*first]-- == 0)
+                Carry(*first, -1);
+        }
+    }
+    batch.TakenBackCount = 0;
 }
 
 void CombinationCounts::Carry(std::uint32_t index, std::int64_t carried) noexcept {

@@ -57,8 +57,14 @@ public:
             return {Waiting[region].data(), Next[region]};
         }
 
+        // Counts taken back, by index, until there are as many: the lanes' joins take back a
+        // few draws each, which would otherwise each lock their region. Some 16 KB.
+        static constexpr std::size_t TakenBackCapacity = 4096;
+
         alignas(RegionBytes) std::array<std::array<std::uint16_t, Capacity>, Regions> Waiting;
         std::array<std::uint16_t*, Regions> Next; // where each region's next count goes
+        std::array<std::uint32_t, TakenBackCapacity> TakenBack;
+        std::size_t TakenBackCount = 0;
     };
     // Batches lent at once, at most: one for each worker counting at a time.
     static constexpr std::size_t MaxBatches = 64;
@@ -85,6 +91,13 @@ public:
             next = batch.Waiting[region].data();
         }
     }
+    // Takes back a count added before, or one still waiting, once the batch holds
+    // TakenBackCapacity of them or the table is settled.
+    void TakeBack(Batch& batch, std::uint32_t index) noexcept {
+        batch.TakenBack[batch.TakenBackCount++] = index;
+        if (batch.TakenBackCount == Batch::TakenBackCapacity)
+            RemoveTakenBack(batch);
+    }
     // Once every worker is done and has given its batch back: adds what waits in them, on
     // `workers` threads. The reads below see the counts settled.
     void Settle(unsigned workers = 1);
@@ -95,6 +108,8 @@ public:
     std::vector<std::pair<std::uint32_t, std::int64_t>> Carries() const;
 
 private:
+    // The batch's counts taken back, each region's under one hold of its lock.
+    void RemoveTakenBack(Batch& batch) noexcept;
     // With the region's lock held.
     void Carry(std::uint32_t index, std::int64_t carried) noexcept;
 

@@ -208,7 +208,13 @@ public:
                 FTable.Add(IndexOf(DrawWord::Numbers(word)));
         }
     }
-    void Remove(std::uint64_t word) override { FTable.Remove(IndexOf(DrawWord::Numbers(word))); }
+    void Remove(std::uint64_t word) override {
+        const std::uint32_t index = IndexOf(DrawWord::Numbers(word));
+        if (FBatch)
+            FTable.TakeBack(*FBatch, index);
+        else
+            FTable.Remove(index);
+    }
 
 private:
     CombinationCounts& FTable;

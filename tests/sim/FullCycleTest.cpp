@@ -122,6 +122,13 @@ TEST(CombinationCounts, CountsWhatWaitsInBatches) {
             counts.Put(*first, 70'000);
             counts.Put(*second, 70'000);
         }
+        // Counts taken back through a batch, more than it holds, most of them before the
+        // additions they take back reach the table.
+        const std::uint32_t takenBack = CombinationCounts::Batch::TakenBackCapacity + 10;
+        for (std::uint32_t i = 0; i < takenBack + 3; ++i)
+            counts.Put(*first, 140'000);
+        for (std::uint32_t i = 0; i < takenBack; ++i)
+            counts.TakeBack(*second, 140'000);
         counts.GiveBack(first);
         counts.GiveBack(second);
         EXPECT_EQ(counts.Borrow(), second) << "a batch given back is lent again";
@@ -132,10 +139,11 @@ TEST(CombinationCounts, CountsWhatWaitsInBatches) {
         EXPECT_EQ(counts.Count(1000), 0u);
         EXPECT_EQ(counts.Count(Last), 0u);
         EXPECT_EQ(counts.Count(70'000), 400u);
+        EXPECT_EQ(counts.Count(140'000), 3u);
         // The count taken back before its addition went below 0 and came back: no carry left.
         EXPECT_EQ(counts.Carries(),
                   (std::vector<std::pair<std::uint32_t, std::int64_t>>{{70'000, 1}}));
-        EXPECT_EQ(SumsOf(counts).Drawn, 1001u);
+        EXPECT_EQ(SumsOf(counts).Drawn, 1002u);
     }
 }
 
