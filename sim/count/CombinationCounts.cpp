@@ -80,6 +80,10 @@ void CombinationCounts::Settle(unsigned workers) {
 
 void CombinationCounts::Remove(std::uint32_t index) noexcept {
     const std::lock_guard lock(FRegionLocks[RegionOf(index)]);
+    RemoveLocked(index);
+}
+
+void CombinationCounts::RemoveLocked(std::uint32_t index) noexcept {
     if (FBytes[index]-- == 0)
         Carry(index, -1);
 }
@@ -92,10 +96,8 @@ void CombinationCounts::RemoveTakenBack(Batch& batch) noexcept {
         const auto last = std::find_if(
             first, indices.end(), [&](std::uint32_t index) { return RegionOf(index) != region; });
         const std::lock_guard lock(FRegionLocks[region]);
-        for (; first != last; ++first) {
-            if (FBytes[*first]-- == 0)
-                Carry(*first, -1);
-        }
+        for (; first != last; ++first)
+            RemoveLocked(*first);
     }
     batch.TakenBackCount = 0;
 }

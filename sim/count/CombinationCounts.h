@@ -111,6 +111,8 @@ private:
     // The batch's counts taken back, each region's under one hold of its lock.
     void RemoveTakenBack(Batch& batch) noexcept;
     // With the region's lock held.
+    void RemoveLocked(std::uint32_t index) noexcept;
+    // With the region's lock held.
     void Carry(std::uint32_t index, std::int64_t carried) noexcept;
 
     struct Free {
